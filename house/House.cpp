@@ -1,0 +1,198 @@
+#include "house/House.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+#include <ios>
+#include <iterator>
+#include <ostream>
+#include <sstream>
+
+#include "core/CheckedOps.h"
+#include "core/TextBuilder.h"
+#include "model/Exception.h"
+
+#ifndef HOUSE_MAX_ROOMS
+#define HOUSE_MAX_ROOMS 357913941
+#endif
+
+namespace {
+
+constexpr const char* kClassName = "CHouse";
+
+// Insert raises when the house already holds more rooms than this, so a
+// house can come to hold one room more than the limit.
+constexpr std::size_t kMaxRooms = HOUSE_MAX_ROOMS;
+
+std::ostringstream MakeCollector() {
+    std::ostringstream os;
+    os.exceptions(std::ios_base::badbit);
+    return os;
+}
+
+}  // namespace
+
+// The process-wide collector of room texts: created empty before main runs,
+// written only by AppendRoomText, read only by ForEachDoToString, and never
+// cleared.
+std::ostringstream g_osForEachDo = MakeCollector();
+
+void AppendRoomText(CRoom* pRoom) {
+    const std::string strText = pRoom->ToString();
+    const std::streamoff nKept = g_osForEachDo.tellp();
+    try {
+        WriteText(g_osForEachDo, strText);
+    } catch (...) {
+        // A failed allocation may have left part of the text behind; cut it
+        // off and clear the error state, so the collector holds exactly what
+        // it held before and goes on working.
+        g_osForEachDo.clear();
+        std::string strKept = g_osForEachDo.str();
+        strKept.resize(static_cast<std::size_t>(nKept));
+        g_osForEachDo.str(strKept);
+        g_osForEachDo.seekp(0, std::ios_base::end);
+        throw;
+    }
+}
+
+CHouse::CHouse(const CDate& dtDateOfFoundation) : m_itCurrent(m_vecSet.end()) {
+    // The date member starts from the current local time and then takes the
+    // given date, which is stored as it comes, valid or not.
+    // cppcheck-suppress useInitializationList
+    m_dtDateOfFoundation = dtDateOfFoundation;
+}
+
+CHouse::CHouse(const CHouse& other)
+    : CBasicClass(other),
+      m_dtDateOfFoundation(other.m_dtDateOfFoundation),
+      m_vecSet(other.m_vecSet),
+      m_itCurrent(m_vecSet.end()) {}
+
+CHouse::~CHouse() = default;
+
+std::string CHouse::ToString() const {
+    return DescribeIfValid(*this, [this](std::ostream& os) {
+        os << "The house was founded on ";
+        WriteText(os, m_dtDateOfFoundation.ToString());
+        os << " and consists of " << m_vecSet.size() << " rooms: " << std::endl;
+        for (const CRoom& room : m_vecSet) {
+            os << "   ";
+            WriteText(os, room.ToString());
+            os << std::endl;
+        }
+    });
+}
+
+std::string CHouse::DebugInfo() const {
+    return BuildDump(kClassName, [this](std::ostream& os) {
+        os << "  m_dtDateOfFoundation=";
+        WriteText(os, m_dtDateOfFoundation.ToString());
+        os << std::endl
+           << "   m_nCount=" << m_vecSet.size() << std::endl
+           << "  m_vecSet=" << std::endl;
+        for (const CRoom& room : m_vecSet) {
+            os << "        ";
+            WriteText(os, room.ToString());
+            os << std::endl;
+        }
+    });
+}
+
+std::string CHouse::ClassName() const { return kClassName; }
+
+bool CHouse::Assign(const CBasicClass* pOther) {
+    return CheckedAssign(*this, pOther);
+}
+
+bool CHouse::IsEqual(const CBasicClass* pOther) const {
+    return CheckedIsEqual(*this, pOther);
+}
+
+bool CHouse::IsValid() const {
+    return m_dtDateOfFoundation.IsValid() &&
+           std::all_of(m_vecSet.begin(), m_vecSet.end(),
+                       [](const CRoom& room) { return room.IsValid(); });
+}
+
+CHouse& CHouse::operator=(const CHouse& other) {
+    if (this == &other) {
+        return *this;
+    }
+    // The rooms that this house lacks are copied before anything changes,
+    // so a failed allocation leaves the house as it was.
+    std::list<CRoom> lstMissing;
+    if (other.m_vecSet.size() > m_vecSet.size()) {
+        lstMissing.assign(
+            std::next(other.m_vecSet.begin(),
+                      static_cast<std::ptrdiff_t>(m_vecSet.size())),
+            other.m_vecSet.end());
+    }
+    m_dtDateOfFoundation = other.m_dtDateOfFoundation;
+    auto itMine = m_vecSet.begin();
+    for (auto itTheirs = other.m_vecSet.begin();
+         itMine != m_vecSet.end() && itTheirs != other.m_vecSet.end();
+         ++itMine, ++itTheirs) {
+        *itMine = *itTheirs;
+    }
+    m_vecSet.erase(itMine, m_vecSet.end());
+    m_vecSet.splice(m_vecSet.end(), lstMissing);
+    m_itCurrent = m_vecSet.end();
+    return *this;
+}
+
+bool CHouse::operator==(const CHouse& other) const {
+    if (!(m_dtDateOfFoundation == other.m_dtDateOfFoundation)) {
+        return false;
+    }
+    return std::all_of(
+        other.m_vecSet.begin(), other.m_vecSet.end(), [this](const CRoom& r) {
+            return std::find(m_vecSet.begin(), m_vecSet.end(), r) !=
+                   m_vecSet.end();
+        });
+}
+
+bool CHouse::Insert(const CRoom& room) {
+    if (!room.IsValid()) {
+        return false;
+    }
+    if (m_vecSet.size() > kMaxRooms) {
+        throw CException("CHouse::Insert: out of memory", this);
+    }
+    if (Find(room)) {
+        return false;
+    }
+    // Only the room part is stored: the house holds plain rooms.
+    m_vecSet.push_back(room);
+    return true;
+}
+
+bool CHouse::Find(const CRoom& room) {
+    const auto itFound = std::find(m_vecSet.begin(), m_vecSet.end(), room);
+    if (itFound == m_vecSet.end()) {
+        return false;
+    }
+    m_itCurrent = itFound;
+    return true;
+}
+
+void CHouse::ForEachDo(void (*pFunction)(CRoom*)) {
+    assert(pFunction != nullptr);
+    const auto itSaved = m_itCurrent;
+    try {
+        // The cursor itself is the walk's position, so what pFunction does
+        // to the cursor steers the walk; the end is tested anew each time.
+        for (m_itCurrent = m_vecSet.begin(); m_itCurrent != m_vecSet.end();
+             ++m_itCurrent) {
+            pFunction(&*m_itCurrent);
+        }
+    } catch (...) {
+        m_itCurrent = itSaved;
+        throw;
+    }
+    m_itCurrent = itSaved;
+}
+
+std::string CHouse::ForEachDoToString() {
+    ForEachDo(AppendRoomText);
+    return g_osForEachDo.str();
+}

@@ -1,0 +1,115 @@
+#include "model/Date.h"
+
+#include <array>
+#include <ctime>
+#include <iomanip>
+#include <ostream>
+
+#include "core/CheckedOps.h"
+#include "core/TextBuilder.h"
+
+namespace {
+
+constexpr const char* kClassName = "CDate";
+
+constexpr std::array<std::uint32_t, 12> kDaysInMonth = {31, 28, 31, 30, 31, 30,
+                                                        31, 31, 30, 31, 30, 31};
+
+std::uint32_t DaysInMonth(std::uint32_t nMonth, std::uint32_t nYear) {
+    if (nMonth == 2 && IsLeapYear(nYear)) {
+        return 29;
+    }
+    return kDaysInMonth.at(nMonth - 1);
+}
+
+// The width applies to the next number only, so it is set before each one.
+std::ostream& TwoDigits(std::ostream& os, std::uint32_t nValue) {
+    return os << std::setw(2) << std::setfill('0') << nValue;
+}
+
+}  // namespace
+
+void GetCurrentDateTime(std::uint32_t& nDay, std::uint32_t& nMonth,
+                        std::uint32_t& nYear, std::uint32_t& nHour,
+                        std::uint32_t& nMinute, std::uint32_t& nSecond) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (now == static_cast<std::time_t>(-1) ||
+        localtime_r(&now, &local) == nullptr) {
+        nDay = nMonth = nYear = nHour = nMinute = nSecond = 0;
+        return;
+    }
+    nDay = static_cast<std::uint32_t>(local.tm_mday);
+    nMonth = static_cast<std::uint32_t>(local.tm_mon + 1);
+    nYear = static_cast<std::uint32_t>(local.tm_year) + 1900U;
+    nHour = static_cast<std::uint32_t>(local.tm_hour);
+    nMinute = static_cast<std::uint32_t>(local.tm_min);
+    nSecond = static_cast<std::uint32_t>(local.tm_sec);
+}
+
+bool IsLeapYear(std::uint32_t nYear) {
+    return nYear % 4U == 0U && (nYear % 400U == 0U || nYear % 100U != 0U);
+}
+
+CDate::CDate() {
+    GetCurrentDateTime(m_nDay, m_nMonth, m_nYear, m_nHour, m_nMinute,
+                       m_nSecond);
+}
+
+CDate::CDate(std::uint32_t nDay, std::uint32_t nMonth, std::uint32_t nYear,
+             std::uint32_t nHour, std::uint32_t nMinute, std::uint32_t nSecond)
+    : m_nDay(nDay),
+      m_nMonth(nMonth),
+      m_nYear(nYear),
+      m_nHour(nHour),
+      m_nMinute(nMinute),
+      m_nSecond(nSecond) {}
+
+CDate::~CDate() = default;
+
+std::string CDate::ToString() const {
+    return DescribeIfValid(*this, [this](std::ostream& os) {
+        TwoDigits(os, m_nDay) << '.';
+        TwoDigits(os, m_nMonth) << '.' << m_nYear << " - ";
+        TwoDigits(os, m_nHour) << ':';
+        TwoDigits(os, m_nMinute) << ':';
+        TwoDigits(os, m_nSecond);
+    });
+}
+
+std::string CDate::DebugInfo() const {
+    return BuildDump(kClassName, [this](std::ostream& os) {
+        os << "      m_nDay    = " << m_nDay << std::endl
+           << "      m_nMonth  = " << m_nMonth << std::endl
+           << "      m_nYear   = " << m_nYear << std::endl
+           << "      m_nHour   = " << m_nHour << std::endl
+           << "      m_nMinute = " << m_nMinute << std::endl
+           << "      m_nSecond = " << m_nSecond << std::endl;
+    });
+}
+
+std::string CDate::ClassName() const { return kClassName; }
+
+bool CDate::Assign(const CBasicClass* pOther) {
+    return CheckedAssign(*this, pOther);
+}
+
+bool CDate::IsEqual(const CBasicClass* pOther) const {
+    return CheckedIsEqual(*this, pOther, ESelfComparison::kCompared);
+}
+
+bool CDate::IsValid() const {
+    if (m_nMonth < 1 || m_nMonth > 12) {
+        return false;
+    }
+    return m_nDay >= 1 && m_nDay <= DaysInMonth(m_nMonth, m_nYear) &&
+           m_nHour <= 23 && m_nMinute <= 59 && m_nSecond <= 59;
+}
+
+CDate& CDate::operator=(const CDate& other) = default;
+
+bool CDate::operator==(const CDate& other) const {
+    return m_nDay == other.m_nDay && m_nMonth == other.m_nMonth &&
+           m_nYear == other.m_nYear && m_nHour == other.m_nHour &&
+           m_nMinute == other.m_nMinute && m_nSecond == other.m_nSecond;
+}

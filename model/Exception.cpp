@@ -1,0 +1,102 @@
+#include "model/Exception.h"
+
+#include <ostream>
+#include <utility>
+
+#include "core/CheckedOps.h"
+#include "core/TextBuilder.h"
+
+namespace {
+
+constexpr const char* kClassName = "CException";
+
+// Marks an error object as having its text built on this thread for as long
+// as it lives. The marks form a chain of stack frames, innermost first, so
+// setting one never allocates and every way out of ToString removes it.
+class CTextInProgress {
+  public:
+    explicit CTextInProgress(const CException* pError)
+        : m_pError(pError), m_pOuter(s_pInnermost) {
+        s_pInnermost = this;
+    }
+    ~CTextInProgress() { s_pInnermost = m_pOuter; }
+    CTextInProgress(const CTextInProgress&) = delete;
+    CTextInProgress& operator=(const CTextInProgress&) = delete;
+
+    static bool Contains(const CException* pError) {
+        for (const CTextInProgress* p = s_pInnermost; p != nullptr;
+             p = p->m_pOuter) {
+            if (p->m_pError == pError) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+  private:
+    static thread_local const CTextInProgress* s_pInnermost;
+    const CException* m_pError;
+    const CTextInProgress* m_pOuter;
+};
+
+thread_local const CTextInProgress* CTextInProgress::s_pInnermost = nullptr;
+
+}  // namespace
+
+CException::CException(std::string strError, const CBasicClass* pSource)
+    : m_strError(std::move(strError)), m_pSource(pSource) {}
+
+CException::CException(const CException& other) = default;
+
+CException::~CException() = default;
+
+std::string CException::ToString() const {
+    if (!IsValid() || CTextInProgress::Contains(this)) {
+        return {};
+    }
+    std::string strSource;
+    {
+        const CTextInProgress mark(this);
+        strSource = m_pSource->ToString();
+    }
+    return BuildText([&](std::ostream& os) {
+        os << "Exception ";
+        WriteText(os, m_strError);
+        os << " thrown." << std::endl;
+        WriteText(os, strSource);
+    });
+}
+
+std::string CException::DebugInfo() const {
+    return BuildDump(kClassName, [this](std::ostream& os) {
+        os << "   m_strError=";
+        WriteText(os, m_strError);
+        os << std::endl
+           << "   m_pSource=" << static_cast<const void*>(m_pSource)
+           << std::endl;
+    });
+}
+
+std::string CException::ClassName() const { return kClassName; }
+
+bool CException::Assign(const CBasicClass* pOther) {
+    return CheckedAssign(*this, pOther);
+}
+
+bool CException::IsEqual(const CBasicClass* pOther) const {
+    return CheckedIsEqual(*this, pOther);
+}
+
+bool CException::IsValid() const { return m_pSource != nullptr; }
+
+CException& CException::operator=(const CException& other) {
+    if (this != &other) {
+        m_strError = other.m_strError;
+        m_pSource = other.m_pSource;
+    }
+    return *this;
+}
+
+bool CException::operator==(const CException& other) const {
+    return m_strError == other.m_strError && m_pSource == other.m_pSource;
+}

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "house/House.h"
+#include "model/CashOffice.h"
+#include "model/Date.h"
+#include "model/Room.h"
+
+namespace {
+
+TEST(CashOffice, ValidityNeedsRoomAndCounter) {
+    const struct {
+        std::int32_t nNumber, nArea, nCounter;
+        bool bValid;
+    } kCases[] = {
+        {10, 20, 1, true},    {10, 20, 100, true}, {10, 20, 0, false},
+        {10, 20, 101, false}, {10, 20, -1, false}, {0, 20, 1, false},
+        {10, 101, 1, false},
+    };
+    for (const auto& c : kCases) {
+        const CCashOffice office(c.nNumber, c.nArea, c.nCounter);
+        SCOPED_TRACE(office.DebugInfo());
+        EXPECT_EQ(office.IsValid(), c.bValid);
+    }
+}
+
+TEST(CashOffice, TextIsRoomLineThenCounterLine) {
+    EXPECT_EQ(CCashOffice(10, 20, 1).ToString(),
+              "Room no. 10 covers an area of 20 square feet.\n"
+              " Counter no. 1.\n");
+    // The room part alone is valid, but the cash office is not.
+    EXPECT_EQ(CCashOffice(10, 20, 0).ToString(), "");
+}
+
+TEST(CashOffice, DumpIsRoomDumpThenOwnSection) {
+    EXPECT_EQ(CCashOffice(10, 20, 1).DebugInfo(),
+              "DEBUG info for 'CRoom'\n"
+              "      m_nArea         = 20      m_nNumberOfRoom = 10\n"
+              "DEBUG info for 'CCashOffice'\n"
+              "      m_nNumberOfCounter = 1\n");
+    EXPECT_EQ(CCashOffice(-1, 0, 0).DebugInfo(),
+              "DEBUG info for 'CRoom'\n"
+              "      m_nArea         = 0      m_nNumberOfRoom = -1\n"
+              "DEBUG info for 'CCashOffice'\n"
+              "      m_nNumberOfCounter = 0\n");
+}
+
+TEST(CashOffice, ComparesAndCopiesAllThreeValues) {
+    CCashOffice office(10, 20, 1);
+    const CCashOffice sameValues(10, 20, 1);
+    const CCashOffice otherCounter(10, 20, 2);
+    EXPECT_TRUE(office.IsEqual(&sameValues));
+    EXPECT_FALSE(office.IsEqual(&otherCounter));
+    EXPECT_FALSE(office.IsEqual(&office));
+
+    EXPECT_TRUE(office.Assign(&otherCounter));
+    EXPECT_EQ(office.DebugInfo(), otherCounter.DebugInfo());
+}
+
+TEST(CashOffice, PlainRoomIsRefusedButRoomAcceptsCashOffice) {
+    CCashOffice office(11, 21, 2);
+    CRoom room(11, 21);
+
+    EXPECT_FALSE(office.Assign(&room));
+    EXPECT_FALSE(office.IsEqual(&room));
+    EXPECT_EQ(office.ToString(),
+              "Room no. 11 covers an area of 21 square feet.\n"
+              " Counter no. 2.\n");
+
+    EXPECT_TRUE(room.IsEqual(&office));
+    CRoom other(1, 1);
+    EXPECT_TRUE(other.Assign(&office));
+    EXPECT_EQ(other.ToString(),
+              "Room no. 11 covers an area of 21 square feet.\n");
+}
+
+TEST(CashOffice, VirtualOperatorsServeThroughTheRoom) {
+    CCashOffice target(1, 1, 1);
+    const CCashOffice source(2, 2, 2);
+    CRoom& asRoom = target;
+    // The room's typed copy is not virtual: only the room part moves.
+    asRoom = source;
+    EXPECT_EQ(target.ToString(),
+              "Room no. 2 covers an area of 2 square feet.\n"
+              " Counter no. 1.\n");
+    target = source;
+    EXPECT_TRUE(target == source);
+}
+
+TEST(CashOffice, HouseStoresItAsPlainRoom) {
+    CHouse house(CDate(27, 12, 1978, 0, 0, 0));
+    EXPECT_TRUE(house.Insert(CCashOffice(10, 20, 1)));
+    const std::string strText = house.ToString();
+    EXPECT_EQ(strText.find("Counter"), std::string::npos) << strText;
+    EXPECT_EQ(house.DebugInfo().find("Counter"), std::string::npos);
+}
+
+}  // namespace

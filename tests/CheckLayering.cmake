@@ -1,0 +1,23 @@
+# Dependencies point one way: app -> house -> model -> core. A source may
+# include project headers only from its own folder and the folders below it.
+#   -DROOT=<source tree>
+set(allowed_core "core")
+set(allowed_model "core|model")
+set(allowed_house "core|model|house")
+set(allowed_app "core|model|house")
+set(failures "")
+foreach(folder core model house app)
+    file(GLOB sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+    foreach(source ${sources})
+        file(STRINGS "${source}" includes REGEX "^#include \"")
+        foreach(line ${includes})
+            string(REGEX REPLACE "^#include \"([^/\"]+)/.*" "\\1" target "${line}")
+            if(NOT target MATCHES "^(${allowed_${folder}})$")
+                string(APPEND failures "\n  ${source}: ${line}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+if(failures)
+    message(FATAL_ERROR "includes against the dependency direction:${failures}")
+endif()

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "house/House.h"
+#include "model/CashOffice.h"
+#include "model/Date.h"
+#include "model/Exception.h"
+#include "model/Room.h"
+
+namespace {
+
+const char* const kMessage = "CHouse::Insert: out of memory";
+
+TEST(Exception, TextIsOwnLineThenSourceText) {
+    const CRoom room(10, 20);
+    const std::string strText = CException(kMessage, &room).ToString();
+    EXPECT_EQ(strText,
+              "Exception CHouse::Insert: out of memory thrown.\n"
+              "Room no. 10 covers an area of 20 square feet.\n");
+    EXPECT_EQ(strText.size(), 94U);
+}
+
+TEST(Exception, SourceDecidesItsOwnText) {
+    const CCashOffice office(10, 20, 1);
+    EXPECT_EQ(CException("e", &office).ToString(),
+              "Exception e thrown.\n"
+              "Room no. 10 covers an area of 20 square feet.\n"
+              " Counter no. 1.\n");
+
+    const CRoom invalid(0, 20);
+    const CException withInvalidSource("e", &invalid);
+    EXPECT_TRUE(withInvalidSource.IsValid());
+    EXPECT_EQ(withInvalidSource.ToString(), "Exception e thrown.\n");
+
+    EXPECT_EQ(CException("", &office).ToString().substr(0, 18),
+              "Exception  thrown.");
+}
+
+TEST(Exception, NullSourceIsInvalidButDumps) {
+    const CException error(kMessage, nullptr);
+    EXPECT_FALSE(error.IsValid());
+    EXPECT_EQ(error.ToString(), "");
+    const std::string strDump = error.DebugInfo();
+    EXPECT_EQ(strDump.rfind("DEBUG info for 'CException'\n"
+                            "   m_strError=CHouse::Insert: out of memory\n"
+                            "   m_pSource=",
+                            0),
+              0U)
+        << strDump;
+    EXPECT_EQ(strDump.back(), '\n');
+}
+
+TEST(Exception, DumpShowsSourceAddressNotItsText) {
+    const CRoom room(10, 20);
+    std::ostringstream osAddress;
+    osAddress << static_cast<const void*>(&room);
+    EXPECT_EQ(CException(kMessage, &room).DebugInfo(),
+              "DEBUG info for 'CException'\n"
+              "   m_strError=CHouse::Insert: out of memory\n"
+              "   m_pSource=" +
+                  osAddress.str() + "\n");
+}
+
+TEST(Exception, ZeroByteEndsTheWrittenMessageButNotTheComparison) {
+    const CRoom room(10, 20);
+    const std::string strWithZero("ab\0cd", 5);
+    const CException error(strWithZero, &room);
+    EXPECT_EQ(error.ToString(),
+              "Exception ab thrown.\n"
+              "Room no. 10 covers an area of 20 square feet.\n");
+    EXPECT_NE(error.DebugInfo().find("   m_strError=ab\n"), std::string::npos);
+    EXPECT_FALSE(error == CException("ab", &room));
+    EXPECT_TRUE(error == CException(strWithZero, &room));
+}
+
+TEST(Exception, EqualityByMessageBytesAndSourceIdentity) {
+    const CRoom room(10, 20);
+    const CRoom equalRoom(10, 20);
+    const CException base("message", &room);
+    const struct {
+        CException other;
+        bool bEqual;
+    } kCases[] = {
+        {CException("message", &room), true},
+        {CException("message", &equalRoom), false},  // equal, not the same
+        {CException("messag", &room), false},        // a prefix
+        {CException("message!", &room), false},
+        {CException("Message", &room), false},
+        {CException("message", nullptr), false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.other.DebugInfo());
+        EXPECT_EQ(base == c.other, c.bEqual);
+        EXPECT_EQ(base.IsEqual(&c.other), c.bEqual);
+    }
+    EXPECT_TRUE(CException("x", nullptr) == CException("x", nullptr));
+}
+
+TEST(Exception, AssignCopiesMessageAndSource) {
+    const CRoom room(10, 20);
+    const CDate date(1, 1, 2000, 0, 0, 0);
+    CException target("old", &date);
+    const CException source("new", &room);
+    EXPECT_TRUE(target.Assign(&source));
+    EXPECT_TRUE(target.IsEqual(&source));
+    EXPECT_EQ(target.ToString(), source.ToString());
+}
+
+TEST(Exception, ThrownByValueAndCaughtAsEitherType) {
+    const CRoom room(10, 20);
+    try {
+        throw CException(kMessage, &room);
+    } catch (const CException& error) {
+        EXPECT_EQ(error.ClassName(), "CException");
+    }
+    try {
+        throw CException(kMessage, &room);
+    } catch (const CBasicClass& error) {
+        EXPECT_EQ(error.ToString().substr(0, 9), "Exception");
+    }
+}
+
+TEST(Exception, CyclesOfSourcesEnd) {
+    // An error object that is its own source describes itself once.
+    CException self("self", nullptr);
+    const CException named("self", &self);
+    EXPECT_TRUE(self.Assign(&named));
+    EXPECT_EQ(self.ToString(), "Exception self thrown.\n");
+
+    // Two that name each other: each is described once, from where the
+    // text starts.
+    CException first("first", nullptr);
+    CException second("second", &first);
+    const CException firstNamingSecond("first", &second);
+    EXPECT_TRUE(first.Assign(&firstNamingSecond));
+    EXPECT_EQ(first.ToString(),
+              "Exception first thrown.\nException second thrown.\n");
+    EXPECT_EQ(second.ToString(),
+              "Exception second thrown.\nException first thrown.\n");
+
+    // A chain without a cycle is described whole, also twice over.
+    const CRoom room(1, 1);
+    const CException inner("inner", &room);
+    const CException outer("outer", &inner);
+    const CException outermost("outermost", &outer);
+    EXPECT_EQ(outermost.ToString(),
+              "Exception outermost thrown.\nException outer thrown.\n"
+              "Exception inner thrown.\n"
+              "Room no. 1 covers an area of 1 square feet.\n");
+}
+
+TEST(Exception, HouseAsSourceBringsItsWholeText) {
+    CHouse house(CDate(27, 12, 1978, 0, 0, 0));
+    house.Insert(CRoom(10, 20));
+    EXPECT_EQ(
+        CException(kMessage, &house).ToString(),
+        "Exception CHouse::Insert: out of memory thrown.\n" + house.ToString());
+}
+
+TEST(Exception, DestroyingLeavesTheSourceAlone) {
+    const CRoom room(10, 20);
+    { const auto pError = std::make_unique<CException>(kMessage, &room); }
+    EXPECT_EQ(room.ToString(),
+              "Room no. 10 covers an area of 20 square feet.\n");
+}
+
+}  // namespace

@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "house/House.h"
+#include "model/CashOffice.h"
+#include "model/Date.h"
+#include "model/Room.h"
+
+namespace {
+
+const CDate kFoundation(27, 12, 1978, 0, 0, 0);
+
+const char* const kRoom10 = "Room no. 10 covers an area of 20 square feet.\n";
+const char* const kRoom11 = "Room no. 11 covers an area of 21 square feet.\n";
+
+// The house of the demonstration: two cash offices, stored as plain rooms.
+CHouse DemoHouse() {
+    CHouse house(kFoundation);
+    EXPECT_TRUE(house.Insert(CCashOffice(10, 20, 1)));
+    EXPECT_TRUE(house.Insert(CCashOffice(11, 21, 2)));
+    return house;
+}
+
+CHouse HouseWith(const std::vector<CRoom>& vecRooms,
+                 const CDate& date = kFoundation) {
+    CHouse house(date);
+    for (const CRoom& room : vecRooms) {
+        EXPECT_TRUE(house.Insert(room));
+    }
+    return house;
+}
+
+// Everything the process-wide collector holds so far: a house without rooms
+// adds nothing to it and returns it whole.
+std::string CollectorText() {
+    CHouse empty(kFoundation);
+    return empty.ForEachDoToString();
+}
+
+TEST(House, DescribesItselfAndItsRooms) {
+    const CHouse house = DemoHouse();
+    EXPECT_EQ(house.ToString(),
+              "The house was founded on 27.12.1978 - 00:00:00 and consists "
+              "of 2 rooms: \n"
+              "   Room no. 10 covers an area of 20 square feet.\n"
+              "\n"
+              "   Room no. 11 covers an area of 21 square feet.\n"
+              "\n");
+    EXPECT_EQ(house.DebugInfo(),
+              "DEBUG info for 'CHouse'\n"
+              "  m_dtDateOfFoundation=27.12.1978 - 00:00:00\n"
+              "   m_nCount=2\n"
+              "  m_vecSet=\n"
+              "        Room no. 10 covers an area of 20 square feet.\n"
+              "\n"
+              "        Room no. 11 covers an area of 21 square feet.\n"
+              "\n");
+}
+
+TEST(House, NewHouseHasNoRooms) {
+    const CHouse house(kFoundation);
+    EXPECT_EQ(house.ToString(),
+              "The house was founded on 27.12.1978 - 00:00:00 and consists "
+              "of 0 rooms: \n");
+    EXPECT_EQ(HouseWith({CRoom(1, 1)}).ToString(),
+              "The house was founded on 27.12.1978 - 00:00:00 and consists "
+              "of 1 rooms: \n"
+              "   Room no. 1 covers an area of 1 square feet.\n\n");
+}
+
+TEST(House, InvalidDateMakesHouseInvalid) {
+    const CHouse house =
+        HouseWith({CRoom(10, 20)}, CDate(31, 4, 2000, 0, 0, 0));
+    EXPECT_FALSE(house.IsValid());
+    EXPECT_EQ(house.ToString(), "");
+    EXPECT_EQ(house.DebugInfo(),
+              "DEBUG info for 'CHouse'\n"
+              "  m_dtDateOfFoundation=\n"
+              "   m_nCount=1\n"
+              "  m_vecSet=\n"
+              "        Room no. 10 covers an area of 20 square feet.\n"
+              "\n");
+}
+
+TEST(House, InsertRefusesInvalidAndEqualRooms) {
+    const CRoom sameRoom(10, 20);
+    const CCashOffice equalRoomPart(10, 20, 2);  // the counter is not compared
+    const CCashOffice counterZero(12, 20, 0);    // its own IsValid is asked
+    const CRoom roomPartAlone(12, 20);
+    const CRoom areaZero(13, 0);
+    const CRoom number101(101, 20);
+    const CRoom otherArea(10, 21);
+    const struct {
+        const char* pszCase;
+        const CRoom* pRoom;
+        bool bStored;
+    } kCases[] = {
+        {"same room", &sameRoom, false},
+        {"cash office, equal room part", &equalRoomPart, false},
+        {"cash office with counter 0", &counterZero, false},
+        {"its room part alone", &roomPartAlone, true},
+        {"area 0", &areaZero, false},
+        {"room number 101", &number101, false},
+        {"same number, other area", &otherArea, true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        CHouse house = HouseWith({CRoom(10, 20)});
+        const std::string strBefore = house.DebugInfo();
+        EXPECT_EQ(house.Insert(*c.pRoom), c.bStored);
+        if (!c.bStored) {
+            EXPECT_EQ(house.DebugInfo(), strBefore);
+        }
+    }
+}
+
+// Callbacks are plain functions, so they reach their house and record what
+// they see through these.
+CHouse* g_pHouse = nullptr;
+std::vector<std::string> g_vecVisited;
+
+void Record(CRoom* pRoom) { g_vecVisited.push_back(pRoom->ToString()); }
+
+class HouseTraversal : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        g_pHouse = &m_house;
+        g_vecVisited.clear();
+    }
+    void TearDown() override { g_pHouse = nullptr; }
+
+    CHouse m_house =
+        HouseWith({CRoom(1, 1), CRoom(2, 2), CRoom(3, 3), CRoom(4, 4)});
+};
+
+TEST_F(HouseTraversal, VisitsEveryRoomInOrder) {
+    m_house.ForEachDo(Record);
+    EXPECT_EQ(g_vecVisited,
+              (std::vector<std::string>{
+                  CRoom(1, 1).ToString(), CRoom(2, 2).ToString(),
+                  CRoom(3, 3).ToString(), CRoom(4, 4).ToString()}));
+
+    CHouse empty(kFoundation);
+    g_vecVisited.clear();
+    empty.ForEachDo(Record);
+    EXPECT_TRUE(g_vecVisited.empty());
+}
+
+TEST_F(HouseTraversal, FindFromTheCallbackSkipsAhead) {
+    m_house.ForEachDo([](CRoom* pRoom) {
+        Record(pRoom);
+        if (*pRoom == CRoom(1, 1)) {
+            EXPECT_TRUE(g_pHouse->Find(CRoom(3, 3)));
+        }
+    });
+    EXPECT_EQ(g_vecVisited, (std::vector<std::string>{CRoom(1, 1).ToString(),
+                                                      CRoom(4, 4).ToString()}));
+}
+
+TEST_F(HouseTraversal, RoomInsertedFromTheCallbackIsReached) {
+    m_house.ForEachDo([](CRoom* pRoom) {
+        Record(pRoom);
+        if (*pRoom == CRoom(4, 4)) {
+            EXPECT_TRUE(g_pHouse->Insert(CRoom(5, 5)));
+        }
+    });
+    ASSERT_EQ(g_vecVisited.size(), 5U);
+    EXPECT_EQ(g_vecVisited.back(), CRoom(5, 5).ToString());
+}
+
+TEST_F(HouseTraversal, NestedTraversalPutsTheCursorBack) {
+    m_house.ForEachDo([](CRoom* pRoom) {
+        Record(pRoom);
+        if (*pRoom == CRoom(2, 2)) {
+            g_pHouse->ForEachDo([](CRoom*) {});
+        }
+    });
+    EXPECT_EQ(g_vecVisited.size(), 4U);
+    EXPECT_EQ(g_vecVisited.back(), CRoom(4, 4).ToString());
+}
+
+TEST_F(HouseTraversal, RoomSpoiledByTheCallbackMakesHouseInvalid) {
+    m_house.ForEachDo([](CRoom* pRoom) {
+        if (*pRoom == CRoom(2, 2)) {
+            const CRoom spoiled(2, 0);
+            EXPECT_TRUE(pRoom->Assign(&spoiled));
+        }
+    });
+    EXPECT_FALSE(m_house.IsValid());
+    EXPECT_EQ(m_house.ToString(), "");
+    EXPECT_NE(m_house.DebugInfo().find("  m_vecSet=\n"
+                                       "        Room no. 1 covers an area of "
+                                       "1 square feet.\n\n"
+                                       "        \n"
+                                       "        Room no. 3"),
+              std::string::npos)
+        << m_house.DebugInfo();
+}
+
+TEST(House, CollectorGathersRoomTextsAcrossHouses) {
+    const std::string strBefore = CollectorText();
+    CHouse first = DemoHouse();
+    EXPECT_EQ(first.ForEachDoToString(), strBefore + kRoom10 + kRoom11);
+    EXPECT_EQ(first.ForEachDoToString(),
+              strBefore + kRoom10 + kRoom11 + kRoom10 + kRoom11);
+
+    CHouse second = HouseWith({CRoom(1, 1)});
+    const std::string strAll =
+        strBefore + kRoom10 + kRoom11 + kRoom10 + kRoom11 +
+        "Room no. 1 covers an area of 1 square feet.\n";
+    EXPECT_EQ(second.ForEachDoToString(), strAll);
+    // A house without rooms adds nothing.
+    EXPECT_EQ(CollectorText(), strAll);
+}
+
+TEST(House, EqualityIsOneWay) {
+    const CRoom a(1, 1);
+    const CRoom b(2, 2);
+    const CDate otherSecond(27, 12, 1978, 0, 0, 1);
+    const struct {
+        const char* pszCase;
+        CHouse house;
+        CHouse other;
+        bool bEqual;
+    } kCases[] = {
+        {"A B holds A", HouseWith({a, b}), HouseWith({a}), true},
+        {"A lacks B", HouseWith({a}), HouseWith({a, b}), false},
+        {"order plays no part", HouseWith({a, b}), HouseWith({b, a}), true},
+        {"no rooms", HouseWith({}), HouseWith({}), true},
+        {"other has no rooms", HouseWith({a}), HouseWith({}), true},
+        {"this has no rooms", HouseWith({}), HouseWith({a}), false},
+        {"dates differ", HouseWith({a}), HouseWith({a}, otherSecond), false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        EXPECT_EQ(c.house == c.other, c.bEqual);
+        EXPECT_EQ(c.house.IsEqual(&c.other), c.bEqual);
+    }
+}
+
+TEST(House, CopyAssignmentMatchesTheOtherHouse) {
+    const CDate otherDate(1, 2, 2003, 4, 5, 6);
+    const struct {
+        const char* pszCase;
+        std::vector<CRoom> vecMine;
+        std::vector<CRoom> vecTheirs;
+    } kCases[] = {
+        {"to more rooms",
+         {CRoom(1, 1)},
+         {CRoom(2, 2), CRoom(3, 3), CRoom(4, 4)}},
+        {"to fewer rooms",
+         {CRoom(1, 1), CRoom(2, 2), CRoom(3, 3)},
+         {CRoom(9, 9)}},
+        {"to no rooms", {CRoom(1, 1), CRoom(2, 2)}, {}},
+        {"from no rooms", {}, {CRoom(1, 1), CRoom(2, 2)}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        CHouse house = HouseWith(c.vecMine);
+        const CHouse other = HouseWith(c.vecTheirs, otherDate);
+        EXPECT_TRUE(house.Assign(&other));
+        EXPECT_EQ(house.DebugInfo(), other.DebugInfo());
+        EXPECT_TRUE(house.IsEqual(&other));
+        EXPECT_TRUE(other.IsEqual(&house));
+        // The assigned house goes on working with its own list.
+        EXPECT_TRUE(house.Insert(CRoom(50, 50)));
+        EXPECT_FALSE(house.Insert(CRoom(50, 50)));
+    }
+}
+
+TEST(House, AssigningItselfChangesNothing) {
+    CHouse house = DemoHouse();
+    const std::string strBefore = house.DebugInfo();
+    EXPECT_FALSE(house.Assign(&house));
+    CHouse& same = house;
+    house = same;
+    EXPECT_EQ(house.DebugInfo(), strBefore);
+    EXPECT_FALSE(house.IsEqual(&house));
+    EXPECT_FALSE(house.IsEqual(&kFoundation));
+}
+
+TEST(House, CopyConstructionCopiesDateAndRooms) {
+    CHouse original = DemoHouse();
+    CHouse copy(original);
+    EXPECT_EQ(copy.DebugInfo(), original.DebugInfo());
+    // The copy's rooms are its own.
+    EXPECT_TRUE(copy.Insert(CRoom(12, 22)));
+    EXPECT_EQ(original.DebugInfo(), DemoHouse().DebugInfo());
+    EXPECT_TRUE(copy == original);
+    EXPECT_FALSE(original == copy);
+}
+
+}  // namespace
