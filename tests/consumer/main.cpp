@@ -1,4 +1,4 @@
-// A house with two rooms, built against an installed house library.
+// A house with two rooms, printing its description.
 #include <iostream>
 
 #include "house/House.h"
