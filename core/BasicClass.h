@@ -1,15 +1,17 @@
-// The abstract root of every domain class of the library.
-//
-// Every object of the family offers the same six operations through this
-// root: a description for a reader, a debug dump, its class name, assignment
-// from and comparison with another object whose dynamic type is checked, and
-// a range check of its fields. None of them raises an exception of the
-// library's own: a refusal is a false answer, and an invalid object describes
-// itself with empty text.
-//
-// The order of the virtual operations is part of the design: destructor,
-// ToString, DebugInfo, ClassName, Assign, IsEqual, IsValid. A class that adds
-// virtual operations places them after these.
+/// @file
+/// @class CBasicClass core/BasicClass.h "core/BasicClass.h"
+/// The abstract root of every domain class of the library.
+///
+/// Every object of the family offers the same six operations through this
+/// root: a description for a reader, a debug dump, its class name, assignment
+/// from and comparison with another object whose dynamic type is checked, and
+/// a range check of its fields. None of them raises an exception of the
+/// library's own: a refusal is a false answer, and an invalid object describes
+/// itself with empty text.
+///
+/// The order of the virtual operations is part of the design: destructor,
+/// ToString, DebugInfo, ClassName, Assign, IsEqual, IsValid. A class that adds
+/// virtual operations places them after these.
 #ifndef HOUSE_CORE_BASICCLASS_H
 #define HOUSE_CORE_BASICCLASS_H
 
@@ -19,28 +21,30 @@ class CBasicClass {
   public:
     CBasicClass() = default;
     CBasicClass(const CBasicClass&) = default;
-    // Destroying an object through a pointer to the root runs its own class's
-    // destructor.
+    /// Destroying an object through a pointer to the root runs its own class's
+    /// destructor.
     virtual ~CBasicClass() = default;
 
-    // Returns a new text describing the object, or empty text when the
-    // object's own IsValid answers false.
+    /// Returns a new text describing the object, or empty text when the
+    /// object's own IsValid answers false.
     virtual std::string ToString() const = 0;
-    // Returns a new text listing the stored values, valid or not.
+    /// Returns a new text listing the stored values, valid or not.
     virtual std::string DebugInfo() const = 0;
-    // Returns the name of the object's class, whatever its values.
+    /// Returns the name of the object's class, whatever its values.
     virtual std::string ClassName() const = 0;
-    // Makes this object a copy of *pOther when it is of this object's class
-    // (or derived from it) and is not this very object; answers false and
-    // leaves the object unchanged otherwise, also for a null pointer.
+    /// Makes this object a copy of `*pOther` when it is of this object's class
+    /// (or derived from it) and is not this very object; answers false and
+    /// leaves the object unchanged otherwise, also for a null pointer.
     virtual bool Assign(const CBasicClass* pOther) = 0;
-    // Answers whether *pOther is of this object's class (or derived from it)
-    // and equal to this object; false for a null pointer or another class.
+    /// Answers whether `*pOther` is of this object's class (or derived from it)
+    /// and equal to this object; false for a null pointer or another class.
     virtual bool IsEqual(const CBasicClass* pOther) const = 0;
-    // Answers whether every field that the class tests lies in its range.
+    /// Answers whether every field that the class tests lies in its range.
     virtual bool IsValid() const = 0;
 
   protected:
+    /// Protected, so that no object is assigned through a reference to the
+    /// root, which would copy the root part alone; Assign is the checked way.
     CBasicClass& operator=(const CBasicClass&) = default;
 };
 

@@ -1,15 +1,17 @@
-// A house: a foundation date and a list of distinct, valid rooms.
-//
-// Insert stores a plain CRoom copy of the room it is given (a cash office
-// loses its counter), after asking the given object's own IsValid and making
-// sure that no equal room is stored; a house that already holds more than
-// its limit of rooms raises CException. The house keeps a cursor into its own
-// list: Find places it on the room found, ForEachDo walks with it and puts it
-// back. ForEachDoToString gathers room texts in one collector shared by every
-// house of the process, which only ever grows.
-//
-// Equality is one-way: a house equals another of the same date when it holds
-// an equal room for every room of the other; order and counts play no part.
+/// @file
+/// @class CHouse house/House.h "house/House.h"
+/// A house: a foundation date and a list of distinct, valid rooms.
+///
+/// Insert stores a plain CRoom copy of the room it is given (a cash office
+/// loses its counter), after asking the given object's own IsValid and making
+/// sure that no equal room is stored; a house that already holds more than
+/// its limit of rooms raises CException. The house keeps a cursor into its own
+/// list: Find places it on the room found, ForEachDo walks with it and puts it
+/// back. ForEachDoToString gathers room texts in one collector shared by every
+/// house of the process, which only ever grows.
+///
+/// Equality is one-way: a house equals another of the same date when it holds
+/// an equal room for every room of the other; order and counts play no part.
 #ifndef HOUSE_HOUSE_HOUSE_H
 #define HOUSE_HOUSE_HOUSE_H
 
@@ -20,56 +22,57 @@
 #include "model/Date.h"
 #include "model/Room.h"
 
-// Writes the room's description into the process-wide collector, with
-// nothing before or after it.
+/// Writes the room's description into the process-wide collector, with
+/// nothing before or after it.
 void AppendRoomText(CRoom* pRoom);
 
 class CHouse : public CBasicClass {
   public:
-    // A house with that foundation date (stored as it comes, valid or not)
-    // and no rooms.
+    /// A house with that foundation date (stored as it comes, valid or not)
+    /// and no rooms.
     explicit CHouse(const CDate& dtDateOfFoundation);
-    // The same date and copies of the same rooms; the cursor at the end of
-    // the new house's own list.
+    /// The same date and copies of the same rooms; the cursor at the end of
+    /// the new house's own list.
     CHouse(const CHouse& other);
     ~CHouse() override;
 
-    // A head line with the date and the room count, then each room's text
-    // indented by three blanks and followed by an empty line.
+    /// A head line with the date and the room count, then each room's text
+    /// indented by three blanks and followed by an empty line.
     std::string ToString() const override;
-    // The date and each room by their descriptions, and the room count.
+    /// The date and each room by their descriptions, and the room count.
     std::string DebugInfo() const override;
     std::string ClassName() const override;
     bool Assign(const CBasicClass* pOther) override;
-    // False for the house itself.
+    /// @copydoc CBasicClass::IsEqual
+    /// False for the house itself.
     bool IsEqual(const CBasicClass* pOther) const override;
-    // The date and every stored room are valid.
+    /// The date and every stored room are valid.
     bool IsValid() const override;
 
-    // Afterwards both houses have equal dates and pairwise equal rooms in
-    // the same order; the cursor stands at the end of this house's list.
-    // Assigning a house to itself changes nothing.
+    /// Afterwards both houses have equal dates and pairwise equal rooms in
+    /// the same order; the cursor stands at the end of this house's list.
+    /// Assigning a house to itself changes nothing.
     CHouse& operator=(const CHouse& other);
-    // Equal dates, and an equal room here for every room of other.
+    /// Equal dates, and an equal room here for every room of other.
     bool operator==(const CHouse& other) const;
 
-    // Stores a CRoom copy of room and answers true. Answers false, storing
-    // nothing, when room's own IsValid answers false or an equal room is
-    // stored (the cursor is then placed on that room). Throws CException,
-    // leaving the house unchanged, when the house already holds more rooms
-    // than its limit.
+    /// Stores a CRoom copy of room and answers true. Answers false, storing
+    /// nothing, when room's own IsValid answers false or an equal room is
+    /// stored (the cursor is then placed on that room). Throws CException,
+    /// leaving the house unchanged, when the house already holds more rooms
+    /// than its limit.
     bool Insert(const CRoom& room);
-    // Answers whether an equal room is stored and places the cursor on the
-    // first such room; leaves the cursor alone otherwise.
+    /// Answers whether an equal room is stored and places the cursor on the
+    /// first such room; leaves the cursor alone otherwise.
     bool Find(const CRoom& room);
-    // Calls pFunction (never null) once for each stored room, in list order,
-    // walking with the cursor itself: a room that pFunction inserts is
-    // reached, and a successful Find from pFunction moves the walk on to the
-    // room after the one found. The cursor is put back afterwards.
-    // pFunction must not destroy the house or assign to it.
+    /// Calls pFunction (never null) once for each stored room, in list order,
+    /// walking with the cursor itself: a room that pFunction inserts is
+    /// reached, and a successful Find from pFunction moves the walk on to the
+    /// room after the one found. The cursor is put back afterwards.
+    /// pFunction must not destroy the house or assign to it.
     void ForEachDo(void (*pFunction)(CRoom*));
-    // Appends every room's text to the process-wide collector and returns
-    // everything it holds, from every house, since the process started.
+    /// Appends every room's text to the process-wide collector and returns
+    /// everything it holds, from every house, since the process started.
     std::string ForEachDoToString();
 
   private:

@@ -1,11 +1,13 @@
-// A room with a cash counter: a CRoom that also carries its counter number.
-//
-// Its checks, texts and dump extend the room's: valid when the room part is
-// valid and the counter lies from 1 to 100; the text is the room line and a
-// counter line; the dump is the room's dump and a section of its own. Its
-// copy assignment and equality operators are virtual, so Assign and IsEqual
-// reach them through the virtual table. A house stores a cash office as a
-// plain room, without its counter.
+/// @file
+/// @class CCashOffice model/CashOffice.h "model/CashOffice.h"
+/// A room with a cash counter: a CRoom that also carries its counter number.
+///
+/// Its checks, texts and dump extend the room's: valid when the room part is
+/// valid and the counter lies from 1 to 100; the text is the room line and a
+/// counter line; the dump is the room's dump and a section of its own. Its
+/// copy assignment and equality operators are virtual, so Assign and IsEqual
+/// reach them through the virtual table. A house stores a cash office as a
+/// plain room, without its counter.
 #ifndef HOUSE_MODEL_CASHOFFICE_H
 #define HOUSE_MODEL_CASHOFFICE_H
 
@@ -16,25 +18,27 @@
 
 class CCashOffice : public CRoom {
   public:
-    // Stores the three values unchanged; nothing is checked.
+    /// Stores the three values unchanged; nothing is checked.
     CCashOffice(std::int32_t nNumberOfRoom, std::int32_t nArea,
                 std::int32_t nNumberOfCounter);
     CCashOffice(const CCashOffice& other);
     ~CCashOffice() override;
 
-    // The room text, then " Counter no. <counter>." and a line break.
+    /// The room text, then " Counter no. <counter>." and a line break.
     std::string ToString() const override;
-    // Four lines: the room's dump, then the counter section.
+    /// Four lines: the room's dump, then the counter section.
     std::string DebugInfo() const override;
     std::string ClassName() const override;
-    // Accepts only a cash office; a plain room is refused.
+    /// @copydoc CBasicClass::Assign
+    /// Accepts only a cash office; a plain room is refused.
     bool Assign(const CBasicClass* pOther) override;
-    // Accepts only a cash office; false for the cash office itself.
+    /// @copydoc CBasicClass::IsEqual
+    /// Accepts only a cash office; false for the cash office itself.
     bool IsEqual(const CBasicClass* pOther) const override;
     bool IsValid() const override;
 
     virtual CCashOffice& operator=(const CCashOffice& other);
-    // Equal when the room parts and the counter numbers are equal.
+    /// Equal when the room parts and the counter numbers are equal.
     virtual bool operator==(const CCashOffice& other) const;
 
   private:

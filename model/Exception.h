@@ -1,15 +1,17 @@
-// The library's error object: a message and the object that raised it.
-//
-// It is the only exception the library throws (by value; catch it as
-// CException or as CBasicClass). It refers to its source without owning it:
-// the source must outlive every call of ToString, which asks the source for
-// its own description; the dump, the copies and the comparison use only the
-// pointer's value. An error object is valid exactly when it has a source.
-//
-// Chains of error objects serving as each other's sources are allowed, also
-// cycles: an error object asked for its text while its text is already being
-// built contributes empty text, so every text ends and each error object of
-// a cycle is described once.
+/// @file
+/// @class CException model/Exception.h "model/Exception.h"
+/// The library's error object: a message and the object that raised it.
+///
+/// It is the only exception the library throws (by value; catch it as
+/// CException or as CBasicClass). It refers to its source without owning it:
+/// the source must outlive every call of ToString, which asks the source for
+/// its own description; the dump, the copies and the comparison use only the
+/// pointer's value. An error object is valid exactly when it has a source.
+///
+/// Chains of error objects serving as each other's sources are allowed, also
+/// cycles: an error object asked for its text while its text is already being
+/// built contributes empty text, so every text ends and each error object of
+/// a cycle is described once.
 #ifndef HOUSE_MODEL_EXCEPTION_H
 #define HOUSE_MODEL_EXCEPTION_H
 
@@ -19,27 +21,30 @@
 
 class CException : public CBasicClass {
   public:
-    // Stores the message and the source pointer (which may be null)
-    // unchanged.
+    /// Stores the message and the source pointer (which may be null)
+    /// unchanged.
     CException(std::string strError, const CBasicClass* pSource);
+    /// The copy refers to the same source; a source is never copied.
     CException(const CException& other);
     ~CException() override;
 
-    // "Exception <message> thrown." and a line break, then the source's own
-    // description unchanged (nothing more when it is empty).
+    /// "Exception <message> thrown." and a line break, then the source's own
+    /// description unchanged (nothing more when it is empty).
     std::string ToString() const override;
-    // Three lines: the header, the message, the source's address.
+    /// Three lines: the header, the message, the source's address.
     std::string DebugInfo() const override;
     std::string ClassName() const override;
     bool Assign(const CBasicClass* pOther) override;
-    // False for the error object itself.
+    /// @copydoc CBasicClass::IsEqual
+    /// False for the error object itself.
     bool IsEqual(const CBasicClass* pOther) const override;
-    // True when there is a source.
+    /// True when there is a source.
     bool IsValid() const override;
 
+    /// Takes other's message and refers to other's source.
     CException& operator=(const CException& other);
-    // Equal when the messages hold the same bytes and the sources are the
-    // same object (or both null); the sources are never compared by value.
+    /// Equal when the messages hold the same bytes and the sources are the
+    /// same object (or both null); the sources are never compared by value.
     bool operator==(const CException& other) const;
 
   private:

@@ -1,9 +1,11 @@
-// One room of a house: a room number and an area in square feet.
-//
-// A room stores any two values; only IsValid tells a well-formed room (both
-// values from 1 to 100) from another. Rooms are plain values: the house keeps
-// CRoom copies of whatever room object is inserted into it, so a derived
-// object such as a cash office is stored by its room part alone, on purpose.
+/// @file
+/// @class CRoom model/Room.h "model/Room.h"
+/// One room of a house: a room number and an area in square feet.
+///
+/// A room stores any two values; only IsValid tells a well-formed room (both
+/// values from 1 to 100) from another. Rooms are plain values: the house keeps
+/// CRoom copies of whatever room object is inserted into it, so a derived
+/// object such as a cash office is stored by its room part alone, on purpose.
 #ifndef HOUSE_MODEL_ROOM_H
 #define HOUSE_MODEL_ROOM_H
 
@@ -14,26 +16,28 @@
 
 class CRoom : public CBasicClass {
   public:
-    // Stores both values unchanged; nothing is checked.
+    /// Stores both values unchanged; nothing is checked.
     CRoom(std::int32_t nNumberOfRoom, std::int32_t nArea);
     CRoom(const CRoom& other);
     ~CRoom() override;
 
-    // Room text "Room no. <number> covers an area of <area> square feet."
-    // and a line break.
+    /// Room text "Room no. <number> covers an area of <area> square feet."
+    /// and a line break.
     std::string ToString() const override;
-    // Two lines: the header, then area and room number on one line.
+    /// Two lines: the header, then area and room number on one line.
     std::string DebugInfo() const override;
     std::string ClassName() const override;
-    // Accepts a room or an object derived from one (its room part is used).
+    /// @copydoc CBasicClass::Assign
+    /// Accepts a room or an object derived from one (its room part is used).
     bool Assign(const CBasicClass* pOther) override;
-    // Accepts a room or a derived object; false for the room itself.
+    /// @copydoc CBasicClass::IsEqual
+    /// Accepts a room or a derived object; false for the room itself.
     bool IsEqual(const CBasicClass* pOther) const override;
-    // Both the area and the room number lie from 1 to 100.
+    /// Both the area and the room number lie from 1 to 100.
     bool IsValid() const override;
 
     CRoom& operator=(const CRoom& other);
-    // Equal when the room numbers and the areas are equal.
+    /// Equal when the room numbers and the areas are equal.
     bool operator==(const CRoom& other) const;
 
   protected:

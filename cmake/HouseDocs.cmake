@@ -1,0 +1,30 @@
+# `docs`: HTML from the header comments (and the README as the main page),
+# built with Doxygen into <build>/docs/html when Doxygen is found. Only the
+# top-level project offers the target, since its name is a common one.
+if(NOT HOUSE_IS_TOP_LEVEL)
+    return()
+endif()
+find_package(Doxygen QUIET)
+if(NOT DOXYGEN_FOUND)
+    return()
+endif()
+
+set(DOXYGEN_PROJECT_BRIEF "${PROJECT_DESCRIPTION}")
+set(DOXYGEN_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/docs")
+set(DOXYGEN_USE_MDFILE_AS_MAINPAGE "${PROJECT_SOURCE_DIR}/README.md")
+set(DOXYGEN_FILE_PATTERNS "*.h")
+# Names as users include them: "model/Room.h".
+set(DOXYGEN_FULL_PATH_NAMES YES)
+set(DOXYGEN_STRIP_FROM_PATH "${PROJECT_SOURCE_DIR}")
+set(DOXYGEN_STRIP_FROM_INC_PATH "${PROJECT_SOURCE_DIR}")
+# The first sentence of a comment is its summary.
+set(DOXYGEN_JAVADOC_AUTOBRIEF YES)
+set(DOXYGEN_SORT_MEMBER_DOCS NO)
+# Copy operations and fields say nothing beyond their declarations.
+set(DOXYGEN_WARN_IF_UNDOCUMENTED NO)
+doxygen_add_docs(docs
+    "${PROJECT_SOURCE_DIR}/README.md"
+    "${PROJECT_SOURCE_DIR}/core"
+    "${PROJECT_SOURCE_DIR}/model"
+    "${PROJECT_SOURCE_DIR}/house"
+    COMMENT "HTML documentation from the header comments")

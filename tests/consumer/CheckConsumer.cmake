@@ -1,0 +1,114 @@
+# Builds and runs the consumer project beside this script the way a user of
+# house would, and checks what it prints against expected-output.txt.
+#   -DMODE=install -DBUILD=<house build tree> -DPREFIX=<dir> [-DCONFIG=<cfg>]
+#       installs house into PREFIX, emptied first
+#   -DMODE=find_package -DPREFIX=<dir> -DWORK=<dir> [toolchain]
+#       the consumer project finds house installed in PREFIX
+#   -DMODE=add_subdirectory -DHOUSE=<house source tree> -DWORK=<dir> [toolchain]
+#       the consumer project builds house as its subdirectory
+#   -DMODE=pkg_config -DPC_DIR=<dir of house.pc> -DWORK=<dir> -DCXX=<compiler>
+#       [-DPC_PREFIX=<dir>] [-DCXX_FLAGS=<flags>] [-DLINKER_FLAGS=<flags>]
+#       compiles main.cpp with the flags that pkg-config gives for house;
+#       PC_PREFIX stands in for the prefix written in house.pc (for a tree
+#       unpacked somewhere other than where it was meant to be installed)
+# toolchain: [-DGENERATOR=<name>] [-DCXX=<compiler>] [-DBUILD_TYPE=<cfg>]
+#            [-DCXX_FLAGS=<flags>] [-DLINKER_FLAGS=<flags>]
+set(consumer "${CMAKE_CURRENT_LIST_DIR}")
+
+# run(<step> <command>...): runs the command and fails, with its output,
+# unless it succeeds.
+function(run step)
+    execute_process(COMMAND ${ARGN}
+        RESULT_VARIABLE rc
+        OUTPUT_VARIABLE out
+        ERROR_VARIABLE out)
+    if(NOT rc STREQUAL "0")
+        message(FATAL_ERROR "${step} failed (${rc}):\n${out}")
+    endif()
+endfunction()
+
+# check_report(<program>): the program prints the house's description,
+# exactly, and nothing on standard error.
+function(check_report program)
+    execute_process(COMMAND "${program}"
+        INPUT_FILE /dev/null
+        RESULT_VARIABLE rc
+        OUTPUT_VARIABLE out
+        ERROR_VARIABLE err)
+    file(READ "${consumer}/expected-output.txt" expected)
+    if(NOT rc STREQUAL "0" OR NOT err STREQUAL "" OR NOT out STREQUAL expected)
+        message(FATAL_ERROR "${program} answered ${rc}\n"
+            "standard output:\n${out}\nstandard error:\n${err}\n"
+            "expected:\n${expected}")
+    endif()
+endfunction()
+
+# build_consumer(<configure arguments>...): configures, builds and runs the
+# consumer project in WORK, emptied first.
+function(build_consumer)
+    file(REMOVE_RECURSE "${WORK}")
+    set(toolchain "")
+    if(GENERATOR)
+        list(APPEND toolchain -G "${GENERATOR}")
+    endif()
+    if(CXX)
+        list(APPEND toolchain "-DCMAKE_CXX_COMPILER=${CXX}")
+    endif()
+    list(APPEND toolchain
+        "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
+        "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+        "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}")
+    run("configure" "${CMAKE_COMMAND}" -S "${consumer}" -B "${WORK}"
+        ${toolchain} ${ARGN})
+    run("build" "${CMAKE_COMMAND}" --build "${WORK}")
+    check_report("${WORK}/two_rooms")
+endfunction()
+
+if(MODE STREQUAL "install")
+    file(REMOVE_RECURSE "${PREFIX}")
+    set(config "")
+    if(CONFIG)
+        set(config --config "${CONFIG}")
+    endif()
+    run("install" "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
+        ${config})
+elseif(MODE STREQUAL "find_package")
+    build_consumer("-DCMAKE_PREFIX_PATH=${PREFIX}")
+    # The package found must be the one in PREFIX, not one installed elsewhere.
+    file(STRINGS "${WORK}/CMakeCache.txt" found REGEX "^house_DIR:")
+    string(REGEX REPLACE "^[^=]*=" "" found "${found}")
+    file(REAL_PATH "${PREFIX}" prefix)
+    file(REAL_PATH "${found}" found)
+    string(FIND "${found}/" "${prefix}/" at)
+    if(NOT at EQUAL 0)
+        message(FATAL_ERROR "found house in ${found}, not below ${prefix}")
+    endif()
+elseif(MODE STREQUAL "add_subdirectory")
+    # BUILD_TESTING as a project that uses CTest has it: house's own tests
+    # must stay out all the same.
+    build_consumer("-DHOUSE_SOURCE_DIR=${HOUSE}" -DBUILD_TESTING=ON)
+elseif(MODE STREQUAL "pkg_config")
+    find_program(pkg_config NAMES pkg-config pkgconf REQUIRED)
+    set(ENV{PKG_CONFIG_PATH} "${PC_DIR}")
+    set(define "")
+    if(PC_PREFIX)
+        set(define "--define-variable=prefix=${PC_PREFIX}")
+    endif()
+    execute_process(COMMAND "${pkg_config}" ${define} --cflags --libs house
+        RESULT_VARIABLE rc
+        OUTPUT_VARIABLE flags
+        ERROR_VARIABLE err
+        OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT rc STREQUAL "0")
+        message(FATAL_ERROR "pkg-config knows no house in ${PC_DIR}: ${err}")
+    endif()
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS} ${LINKER_FLAGS}")
+    file(REMOVE_RECURSE "${WORK}")
+    file(MAKE_DIRECTORY "${WORK}")
+    run("compile" "${CXX}" -std=c++17 ${cxx_flags} "${consumer}/main.cpp"
+        ${flags} -o "${WORK}/two_rooms")
+    check_report("${WORK}/two_rooms")
+else()
+    message(FATAL_ERROR "unknown MODE '${MODE}'")
+endif()

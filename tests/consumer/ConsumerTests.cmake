@@ -1,0 +1,58 @@
+# The consumer project beside this file, built as a user of house would
+# build it: against house installed into a fresh prefix in the build tree,
+# once with find_package and once with pkg-config, and with house's source
+# tree added as a subdirectory. The install runs first, as a fixture.
+set(consumer_script "${CMAKE_CURRENT_LIST_DIR}/CheckConsumer.cmake")
+set(consumer_work "${CMAKE_CURRENT_BINARY_DIR}/consumer")
+set(consumer_prefix "${consumer_work}/prefix")
+set(consumer_toolchain
+    "-DGENERATOR=${CMAKE_GENERATOR}"
+    "-DCXX=${CMAKE_CXX_COMPILER}"
+    "-DBUILD_TYPE=$<CONFIG>"
+    "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}"
+    "-DLINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}")
+
+add_test(NAME Consumer.AddSubdirectory
+    COMMAND ${CMAKE_COMMAND} -DMODE=add_subdirectory
+            -DHOUSE=${PROJECT_SOURCE_DIR} -DWORK=${consumer_work}/subdirectory
+            ${consumer_toolchain} -P ${consumer_script})
+
+if(NOT HOUSE_INSTALL)
+    return()
+endif()
+
+add_test(NAME Consumer.Install
+    COMMAND ${CMAKE_COMMAND} -DMODE=install -DBUILD=${PROJECT_BINARY_DIR}
+            -DPREFIX=${consumer_prefix} -DCONFIG=$<CONFIG>
+            -P ${consumer_script})
+set_tests_properties(Consumer.Install PROPERTIES FIXTURES_SETUP HouseInstalled)
+
+add_test(NAME Consumer.FindPackage
+    COMMAND ${CMAKE_COMMAND} -DMODE=find_package -DPREFIX=${consumer_prefix}
+            -DWORK=${consumer_work}/find-package
+            ${consumer_toolchain} -P ${consumer_script})
+set_tests_properties(Consumer.FindPackage PROPERTIES
+    FIXTURES_REQUIRED HouseInstalled)
+
+find_program(HOUSE_PKG_CONFIG NAMES pkg-config pkgconf)
+if(HOUSE_PKG_CONFIG)
+    add_test(NAME Consumer.PkgConfig
+        COMMAND ${CMAKE_COMMAND} -DMODE=pkg_config
+                -DPC_DIR=${consumer_prefix}/${CMAKE_INSTALL_LIBDIR}/pkgconfig
+                -DWORK=${consumer_work}/pkg-config
+                ${consumer_toolchain} -P ${consumer_script})
+    set_tests_properties(Consumer.PkgConfig PROPERTIES
+        FIXTURES_REQUIRED HouseInstalled)
+endif()
+
+if(TARGET house-demo)
+    add_test(NAME Consumer.InstalledDemo
+        COMMAND ${CMAKE_COMMAND}
+                -DDEMO=${consumer_prefix}/${CMAKE_INSTALL_BINDIR}/house-demo
+                -DMODE=report
+                -DEXPECTED=${CMAKE_CURRENT_LIST_DIR}/../demo/expected-report.txt
+                -DWORK=${consumer_work}
+                -P ${CMAKE_CURRENT_LIST_DIR}/../demo/CheckDemo.cmake)
+    set_tests_properties(Consumer.InstalledDemo PROPERTIES
+        FIXTURES_REQUIRED HouseInstalled)
+endif()

@@ -1,0 +1,13 @@
+// A house with two rooms, printing its description.
+#include <iostream>
+
+#include "house/House.h"
+#include "model/Date.h"
+#include "model/Room.h"
+
+int main() {
+    CHouse house{CDate{1, 5, 2024, 9, 30, 0}};
+    house.Insert(CRoom{1, 24});
+    house.Insert(CRoom{2, 16});
+    std::cout << house.ToString();
+}
