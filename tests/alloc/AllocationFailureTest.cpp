@@ -108,7 +108,30 @@ std::size_t VisitedRooms(CHouse& house) {
     return g_nVisited;
 }
 
-// Declared first so that, run in one process, it meets a small collector.
+// Every test below depends on this. A tool that puts its own operator new in
+// place of the program's (valgrind does, unless told
+// --soname-synonyms=somalloc=nouserintercepts) would make them pass
+// without a single failed allocation.
+TEST(AllocationFailure, ReplacedOperatorNewIsInUse) {
+    const std::size_t nBefore = CAllocationFailure::Allocations();
+    const std::string strLong(100, 'x');
+    EXPECT_EQ(CAllocationFailure::Allocations(), nBefore + 1)
+        << "the program's operator new is not the one in use";
+
+    bool bThrown = false;
+    {
+        const CAllocationFailure failure(1, EFailureMode::kOnce);
+        try {
+            const std::string strAnother(100, 'y');
+        } catch (const std::bad_alloc&) {
+            bThrown = true;
+        }
+    }
+    EXPECT_TRUE(bThrown);
+    EXPECT_EQ(strLong.size(), 100U);
+}
+
+// Declared early so that, run in one process, it meets a small collector.
 TEST(AllocationFailure, FailedAppendLeavesTheCollectorAsItWas) {
     CCashOffice office(10, 20, 1);
     const std::string strText = office.ToString();
