@@ -114,12 +114,12 @@ CFuzzSession::CFuzzSession(CByteReader& reader) : m_reader(reader) {
     }
 
     m_vecErrors.reserve(kErrors);
-    m_vecErrors.emplace_back(kRaisedMessage, &m_vecHouses[0]);
+    m_vecErrors.emplace_back(kRaisedMessage, &m_vecHouses.front());
     m_vecErrors.emplace_back("", nullptr);
     m_vecErrors.emplace_back(std::string("own\0source", 10), nullptr);
     m_vecErrors[2] =
         CException(std::string("own\0source", 10), &m_vecErrors[2]);
-    m_vecErrorModels = {{kRaisedMessage, &m_vecHouses[0]},
+    m_vecErrorModels = {{kRaisedMessage, &m_vecHouses.front()},
                         {"", nullptr},
                         {std::string("own\0source", 10), &m_vecErrors[2]}};
 }
@@ -646,7 +646,7 @@ void CFuzzSession::CheckAll() {
 
 // --- Reading the input -----------------------------------------------------
 
-std::size_t CFuzzSession::Count(EKind eKind) const {
+std::size_t CFuzzSession::Count(EKind eKind) {
     switch (eKind) {
         case EKind::kHouse:
             return kHouses;

@@ -82,7 +82,7 @@ class CFuzzSession {
     void CheckObject(const SRef& ref);
     void CheckAll();
 
-    std::size_t Count(EKind eKind) const;
+    static std::size_t Count(EKind eKind);
     SRef ReadRef();
     std::optional<SRef> ReadArgument();
     SRoomLike ReadRoomLike();

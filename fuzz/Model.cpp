@@ -81,12 +81,10 @@ bool HouseEqualsHouse(const SHouseModel& house, const SHouseModel& other) {
     if (house.date != other.date) {
         return false;
     }
-    for (const SRoomModel& room : other.vecRooms) {
-        if (FindRoom(house, room) == house.vecRooms.size()) {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(other.vecRooms.begin(), other.vecRooms.end(),
+                       [&house](const SRoomModel& room) {
+                           return FindRoom(house, room) < house.vecRooms.size();
+                       });
 }
 
 std::size_t FindRoom(const SHouseModel& house, const SRoomModel& room) {

@@ -244,14 +244,14 @@ TEST(AllocationFailure, InsertIsAllOrNothing) {
     const CRoom invalidRoom(0, 4);
     const struct {
         const char* pszName;
-        std::int32_t nRooms;
         const CRoom& room;
+        std::int32_t nRooms;
         bool bStored;
-    } kCases[] = {{"new room, empty house", 0, newRoom, true},
-                  {"new room", 30, newRoom, true},
-                  {"new cash office", 30, newOffice, true},
-                  {"stored room", 30, storedRoom, false},
-                  {"invalid room", 30, invalidRoom, false}};
+    } kCases[] = {{"new room, empty house", newRoom, 0, true},
+                  {"new room", newRoom, 30, true},
+                  {"new cash office", newOffice, 30, true},
+                  {"stored room", storedRoom, 30, false},
+                  {"invalid room", invalidRoom, 30, false}};
 
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszName);
