@@ -62,12 +62,18 @@ EEnd RunFailing(std::size_t nNth, EFailureMode eMode, const Op& op) {
 // with no failure sets up what the process creates once (such as the
 // stream's number formatting data); after it, a block still live when an
 // attempt is over is a leak.
+// The loop stops at the first attempt that fails the test: one report of a
+// fault says enough.
 template <class Attempt>
 void ForEveryFailure(const Attempt& attempt) {
+    const bool bFailedBefore = testing::Test::HasFailure();
     attempt(0, EFailureMode::kOnce);
     for (const EFailureMode eMode :
          {EFailureMode::kOnce, EFailureMode::kFromThenOn}) {
         for (std::size_t nNth = 1; nNth < kMaxAllocations; ++nNth) {
+            if (!bFailedBefore && testing::Test::HasFailure()) {
+                return;
+            }
             SCOPED_TRACE(testing::Message()
                          << "allocation " << nNth << " fails"
                          << (eMode == EFailureMode::kOnce ? "" : " and after"));
@@ -144,7 +150,8 @@ TEST(AllocationFailure, FailedAppendLeavesTheCollectorAsItWas) {
     // grow; append until that has happened in both modes.
     bool bFailedOnce = false;
     bool bFailedFromThenOn = false;
-    for (int nRound = 0; nRound < 5000 && !(bFailedOnce && bFailedFromThenOn);
+    for (int nRound = 0;
+         nRound < 5000 && !(bFailedOnce && bFailedFromThenOn) && !HasFailure();
          ++nRound) {
         ForEveryFailure([&](std::size_t nNth, EFailureMode eMode) {
             const std::string strBefore = CollectorText();
