@@ -446,10 +446,34 @@ void CopyTyped(std::vector<T>& vecObjects, std::size_t nSource,
     ExpectText(copy.DebugInfo(), strDump, "the dump of a copy");
     Expect(copy == vecObjects[nSource] && vecObjects[nSource] == copy,
            "a copy differs from its original");
+    Expect(copy.IsEqual(&vecObjects[nSource]) &&
+               vecObjects[nSource].IsEqual(&copy),
+           "IsEqual of a copy and its original");
     vecObjects[nTarget] = copy;
 }
 
 }  // namespace
+
+template <class Action>
+void CFuzzSession::ForKind(EKind eKind, const Action& action) {
+    switch (eKind) {
+        case EKind::kHouse:
+            action(m_vecHouses);
+            break;
+        case EKind::kRoom:
+            action(m_vecRooms);
+            break;
+        case EKind::kCashOffice:
+            action(m_vecOffices);
+            break;
+        case EKind::kDate:
+            action(m_vecDates);
+            break;
+        case EKind::kError:
+            action(m_vecErrors);
+            break;
+    }
+}
 
 void CFuzzSession::CopyAssign() {
     const auto eKind = static_cast<EKind>(m_reader.Below(5));
@@ -465,23 +489,9 @@ void CFuzzSession::CopyAssign() {
             nSource = nTarget;
             break;
     }
-    switch (eKind) {
-        case EKind::kHouse:
-            AssignTyped(m_vecHouses, nTarget, nSource);
-            break;
-        case EKind::kRoom:
-            AssignTyped(m_vecRooms, nTarget, nSource);
-            break;
-        case EKind::kCashOffice:
-            AssignTyped(m_vecOffices, nTarget, nSource);
-            break;
-        case EKind::kDate:
-            AssignTyped(m_vecDates, nTarget, nSource);
-            break;
-        case EKind::kError:
-            AssignTyped(m_vecErrors, nTarget, nSource);
-            break;
-    }
+    ForKind(eKind, [nTarget, nSource](auto& vecObjects) {
+        AssignTyped(vecObjects, nTarget, nSource);
+    });
     if (nTarget != nSource) {
         CopyModel({eKind, nTarget}, {eKind, nSource});
     }
@@ -494,48 +504,25 @@ void CFuzzSession::CopyConstruct() {
     const std::size_t nTarget = m_reader.Below(Count(eKind));
     const SRef source{eKind, nSource};
     const std::string strDump = ExpectedDump(source);
-    switch (eKind) {
-        case EKind::kHouse: {
-            const CHouse copy(m_vecHouses[nSource]);
-            ExpectText(copy.DebugInfo(), strDump, "the dump of a copied house");
-            ExpectText(copy.ToString(), ExpectedText(source),
-                       "the description of a copied house");
-            Expect(copy == m_vecHouses[nSource] && m_vecHouses[nSource] == copy,
-                   "a copied house differs from its original");
-            Expect(copy.IsEqual(&m_vecHouses[nSource]) &&
-                       m_vecHouses[nSource].IsEqual(&copy),
-                   "IsEqual of a copied house and its original");
-            m_vecHouses[nTarget] = copy;
-            break;
-        }
-        case EKind::kRoom:
-            CopyTyped(m_vecRooms, nSource, nTarget, ExpectedText(source),
-                      strDump);
-            break;
-        case EKind::kCashOffice:
-            CopyTyped(m_vecOffices, nSource, nTarget, ExpectedText(source),
-                      strDump);
-            break;
-        case EKind::kDate:
-            CopyTyped(m_vecDates, nSource, nTarget, ExpectedText(source),
-                      strDump);
-            break;
-        case EKind::kError: {
-            // The copy is an error object of its own: a chain that leads
-            // back to the original describes the original once more.
-            const CException copy(m_vecErrors[nSource]);
-            std::vector<const void*> vecInProgress;
-            ExpectText(copy.ToString(),
-                       ExpectedErrorText(m_vecErrorModels[nSource], &copy,
-                                         vecInProgress),
-                       "the description of a copied error object");
-            ExpectText(copy.DebugInfo(), strDump,
-                       "the dump of a copied error object");
-            Expect(copy == m_vecErrors[nSource] && m_vecErrors[nSource] == copy,
-                   "a copied error object differs from its original");
-            m_vecErrors[nTarget] = copy;
-            break;
-        }
+    if (eKind == EKind::kError) {
+        // The copy is an error object of its own: a chain that leads back
+        // to the original describes the original once more.
+        const CException copy(m_vecErrors[nSource]);
+        std::vector<const void*> vecInProgress;
+        ExpectText(
+            copy.ToString(),
+            ExpectedErrorText(m_vecErrorModels[nSource], &copy, vecInProgress),
+            "the description of a copied error object");
+        ExpectText(copy.DebugInfo(), strDump,
+                   "the dump of a copied error object");
+        Expect(copy == m_vecErrors[nSource] && m_vecErrors[nSource] == copy,
+               "a copied error object differs from its original");
+        m_vecErrors[nTarget] = copy;
+    } else {
+        const std::string strText = ExpectedText(source);
+        ForKind(eKind, [&](auto& vecObjects) {
+            CopyTyped(vecObjects, nSource, nTarget, strText, strDump);
+        });
     }
     CopyModel({eKind, nTarget}, source);
     if (eKind == EKind::kHouse && nTarget == nSource) {
@@ -578,28 +565,10 @@ void CFuzzSession::CompareTyped() {
     const SRef second{eKind, m_reader.Below(Count(eKind))};
     bool bForth = false;
     bool bBack = false;
-    switch (eKind) {
-        case EKind::kHouse:
-            bForth = m_vecHouses[first.nIndex] == m_vecHouses[second.nIndex];
-            bBack = m_vecHouses[second.nIndex] == m_vecHouses[first.nIndex];
-            break;
-        case EKind::kRoom:
-            bForth = m_vecRooms[first.nIndex] == m_vecRooms[second.nIndex];
-            bBack = m_vecRooms[second.nIndex] == m_vecRooms[first.nIndex];
-            break;
-        case EKind::kCashOffice:
-            bForth = m_vecOffices[first.nIndex] == m_vecOffices[second.nIndex];
-            bBack = m_vecOffices[second.nIndex] == m_vecOffices[first.nIndex];
-            break;
-        case EKind::kDate:
-            bForth = m_vecDates[first.nIndex] == m_vecDates[second.nIndex];
-            bBack = m_vecDates[second.nIndex] == m_vecDates[first.nIndex];
-            break;
-        case EKind::kError:
-            bForth = m_vecErrors[first.nIndex] == m_vecErrors[second.nIndex];
-            bBack = m_vecErrors[second.nIndex] == m_vecErrors[first.nIndex];
-            break;
-    }
+    ForKind(eKind, [&](const auto& vecObjects) {
+        bForth = vecObjects[first.nIndex] == vecObjects[second.nIndex];
+        bBack = vecObjects[second.nIndex] == vecObjects[first.nIndex];
+    });
     // The equality operators compare an object with itself too.
     Expect(bForth == ExpectedEqual(first, second),
            "an equality operator answered otherwise");

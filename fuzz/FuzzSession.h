@@ -102,6 +102,10 @@ class CFuzzSession {
     static bool Accepts(EKind eTarget, EKind eArgument);
     static bool SameRef(const SRef& first, const SRef& second);
 
+    // Calls action with the objects of class eKind.
+    template <class Action>
+    void ForKind(EKind eKind, const Action& action);
+
     std::string ExpectedText(const SRef& ref) const;
     std::string ExpectedDump(const SRef& ref) const;
     std::string ExpectedTextOf(const CBasicClass* pObject,

@@ -42,7 +42,6 @@ void* Allocate(std::size_t nSize) {
     }
     // malloc(0) may answer null; a block of one byte keeps new's promise
     // of a distinct non-null pointer.
-    // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,hicpp-no-malloc)
     void* const pBlock = std::malloc(nSize == 0 ? 1 : nSize);
     if (pBlock == nullptr) {
         throw std::bad_alloc();
@@ -63,7 +62,6 @@ void* AllocateOrNull(std::size_t nSize) noexcept {
 void Release(void* pBlock) noexcept {
     if (pBlock != nullptr) {
         --State().nLive;
-        // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,hicpp-no-malloc)
         std::free(pBlock);
     }
 }
