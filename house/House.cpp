@@ -34,23 +34,21 @@ std::ostringstream MakeCollector() {
 
 // The process-wide collector of room texts: created empty before main runs,
 // written only by AppendRoomText, read only by ForEachDoToString, and never
-// cleared.
+// cleared. What it has collected ends at its write position.
 std::ostringstream g_osForEachDo = MakeCollector();
 
 void AppendRoomText(CRoom* pRoom) {
     const std::string strText = pRoom->ToString();
-    const std::streamoff nKept = g_osForEachDo.tellp();
+    const std::streampos posKept = g_osForEachDo.tellp();
     try {
         WriteText(g_osForEachDo, strText);
     } catch (...) {
-        // A failed allocation may have left part of the text behind; cut it
-        // off and clear the error state, so the collector holds exactly what
-        // it held before and goes on working.
+        // A failed allocation may have left part of the text behind. Step
+        // back over it: the write position marks the end of what was
+        // collected, and the next append writes over the rest. Nothing here
+        // allocates, so this holds also while memory stays short.
         g_osForEachDo.clear();
-        std::string strKept = g_osForEachDo.str();
-        strKept.resize(static_cast<std::size_t>(nKept));
-        g_osForEachDo.str(strKept);
-        g_osForEachDo.seekp(0, std::ios_base::end);
+        g_osForEachDo.seekp(posKept);
         throw;
     }
 }
@@ -194,5 +192,9 @@ void CHouse::ForEachDo(void (*pFunction)(CRoom*)) {
 
 std::string CHouse::ForEachDoToString() {
     ForEachDo(AppendRoomText);
-    return g_osForEachDo.str();
+    // Only what stands before the write position was collected: a failed
+    // append may have left a piece of its text behind it.
+    std::string strCollected = g_osForEachDo.str();
+    strCollected.resize(static_cast<std::size_t>(g_osForEachDo.tellp()));
+    return strCollected;
 }

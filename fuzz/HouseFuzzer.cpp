@@ -1,0 +1,16 @@
+// The fuzz target: one input, one session. Built with clang's libFuzzer as
+// house_fuzz, and with ReplayMain.cpp as house_fuzz_replay, which replays
+// the committed corpus in the ordinary test suite.
+#include <cstddef>
+#include <cstdint>
+
+#include "ByteReader.h"
+#include "FuzzSession.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData,
+                                      std::size_t nSize) {
+    CByteReader reader(pData, nSize);
+    CFuzzSession session(reader);
+    session.Run();
+    return 0;
+}

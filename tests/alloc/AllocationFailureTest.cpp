@@ -1,0 +1,431 @@
+// Every operation that allocates, run with each of its allocations failing
+// in turn: once, and from then on. Whatever fails must leave by
+// std::bad_alloc, a text that is returned is whole, nothing leaks, Insert
+// changes nothing when it fails, a house whose copy assignment failed can
+// still be used, and the process-wide collector holds only whole room texts.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FailingAllocator.h"
+#include "house/House.h"
+#include "model/CashOffice.h"
+#include "model/Date.h"
+#include "model/Exception.h"
+#include "model/Room.h"
+
+namespace {
+
+const CDate kFoundation(27, 12, 1978, 0, 0, 0);
+// Longer than any text that fits into a string without the heap.
+const char* const kMessage = "CHouse::Insert: out of memory";
+// No operation here makes anywhere near this many allocations.
+constexpr std::size_t kMaxAllocations = 100000;
+
+// How an operation ended while an allocation failure was armed.
+enum class EEnd { kFailed, kCompleted };
+
+// Runs op with allocation number nNth failing (none when nNth is 0) and
+// answers how it ended: by std::bad_alloc, or normally. An operation that
+// returns although one of its allocations failed has hidden the failure.
+template <class Op>
+EEnd RunFailing(std::size_t nNth, EFailureMode eMode, const Op& op) {
+    bool bBadAlloc = false;
+    bool bHappened = false;
+    {
+        const CAllocationFailure failure(nNth, eMode);
+        try {
+            op();
+        } catch (const std::bad_alloc&) {
+            bBadAlloc = true;
+        }
+        bHappened = CAllocationFailure::Happened();
+    }
+    if (bBadAlloc) {
+        EXPECT_TRUE(bHappened) << "std::bad_alloc without a failed allocation";
+        return EEnd::kFailed;
+    }
+    EXPECT_FALSE(bHappened) << "an allocation failed, yet the operation "
+                               "returned normally";
+    return EEnd::kCompleted;
+}
+
+// Calls attempt(nNth, eMode) for nNth = 1, 2, ... in both modes until an
+// attempt completes, so that each allocation of the operation fails once.
+// An attempt sets up its own objects, runs the operation with RunFailing,
+// checks what it finds and answers how the operation ended. A first run
+// with no failure sets up what the process creates once (such as the
+// stream's number formatting data); after it, a block still live when an
+// attempt is over is a leak.
+// The loop stops at the first attempt that fails the test: one report of a
+// fault says enough.
+template <class Attempt>
+void ForEveryFailure(const Attempt& attempt) {
+    const bool bFailedBefore = testing::Test::HasFailure();
+    attempt(0, EFailureMode::kOnce);
+    for (const EFailureMode eMode :
+         {EFailureMode::kOnce, EFailureMode::kFromThenOn}) {
+        for (std::size_t nNth = 1; nNth < kMaxAllocations; ++nNth) {
+            if (!bFailedBefore && testing::Test::HasFailure()) {
+                return;
+            }
+            SCOPED_TRACE(testing::Message()
+                         << "allocation " << nNth << " fails"
+                         << (eMode == EFailureMode::kOnce ? "" : " and after"));
+            const std::size_t nLive = CAllocationFailure::LiveBlocks();
+            const EEnd eEnd = attempt(nNth, eMode);
+            EXPECT_EQ(CAllocationFailure::LiveBlocks(), nLive) << "leak";
+            if (eEnd == EEnd::kCompleted) {
+                break;
+            }
+        }
+    }
+}
+
+// A house of nCount rooms numbered from 1, each of area nArea.
+CHouse HouseOfRooms(std::int32_t nArea, std::int32_t nCount,
+                    const CDate& date = kFoundation) {
+    CHouse house(date);
+    for (std::int32_t nNumber = 1; nNumber <= nCount; ++nNumber) {
+        EXPECT_TRUE(house.Insert(CRoom(nNumber, nArea)));
+    }
+    return house;
+}
+
+// Everything the process-wide collector holds: a house without rooms adds
+// nothing to it and returns it whole.
+std::string CollectorText() {
+    CHouse empty(kFoundation);
+    return empty.ForEachDoToString();
+}
+
+std::size_t g_nVisited = 0;
+void CountVisit(CRoom* /*pRoom*/) { ++g_nVisited; }
+
+// The number of rooms a traversal of the house visits.
+std::size_t VisitedRooms(CHouse& house) {
+    g_nVisited = 0;
+    house.ForEachDo(CountVisit);
+    return g_nVisited;
+}
+
+// Every test below depends on this. A tool that puts its own operator new in
+// place of the program's (valgrind does, unless told
+// --soname-synonyms=somalloc=nouserintercepts) would make them pass
+// without a single failed allocation.
+TEST(AllocationFailure, ReplacedOperatorNewIsInUse) {
+    const std::size_t nBefore = CAllocationFailure::Allocations();
+    const std::string strLong(100, 'x');
+    EXPECT_EQ(CAllocationFailure::Allocations(), nBefore + 1)
+        << "the program's operator new is not the one in use";
+
+    bool bThrown = false;
+    {
+        const CAllocationFailure failure(1, EFailureMode::kOnce);
+        try {
+            const std::string strAnother(100, 'y');
+        } catch (const std::bad_alloc&) {
+            bThrown = true;
+        }
+    }
+    EXPECT_TRUE(bThrown);
+    EXPECT_EQ(strLong.size(), 100U);
+}
+
+// Declared early so that, run in one process, it meets a small collector.
+TEST(AllocationFailure, FailedAppendLeavesTheCollectorAsItWas) {
+    CCashOffice office(10, 20, 1);
+    const std::string strText = office.ToString();
+    const std::size_t nBefore = CAllocationFailure::Allocations();
+    static_cast<void>(office.ToString());
+    const std::size_t nTextAllocations =
+        CAllocationFailure::Allocations() - nBefore;
+
+    // An append fails inside the collector only when the collector must
+    // grow; append until that has happened in both modes.
+    bool bFailedOnce = false;
+    bool bFailedFromThenOn = false;
+    for (int nRound = 0;
+         nRound < 5000 && !(bFailedOnce && bFailedFromThenOn) && !HasFailure();
+         ++nRound) {
+        ForEveryFailure([&](std::size_t nNth, EFailureMode eMode) {
+            const std::string strBefore = CollectorText();
+            const EEnd eEnd =
+                RunFailing(nNth, eMode, [&] { AppendRoomText(&office); });
+            if (eEnd == EEnd::kCompleted) {
+                EXPECT_EQ(CollectorText(), strBefore + strText);
+                return eEnd;
+            }
+            EXPECT_EQ(CollectorText(), strBefore);
+            if (nNth > nTextAllocations) {
+                (eMode == EFailureMode::kOnce ? bFailedOnce
+                                              : bFailedFromThenOn) = true;
+            }
+            return eEnd;
+        });
+    }
+    EXPECT_TRUE(bFailedOnce && bFailedFromThenOn)
+        << "no append had to grow the collector";
+}
+
+TEST(AllocationFailure, CollectorKeepsWholeRoomTextsOnly) {
+    constexpr std::int32_t kRooms = 30;
+    CHouse house = HouseOfRooms(2, kRooms);
+    std::string strAllRooms;
+    for (std::int32_t nNumber = 1; nNumber <= kRooms; ++nNumber) {
+        strAllRooms += CRoom(nNumber, 2).ToString();
+    }
+    ForEveryFailure([&](std::size_t nNth, EFailureMode eMode) {
+        const std::string strBefore = CollectorText();
+        std::string strResult;
+        const EEnd eEnd = RunFailing(
+            nNth, eMode, [&] { strResult = house.ForEachDoToString(); });
+        const std::string strAfter = CollectorText();
+        if (eEnd == EEnd::kCompleted) {
+            EXPECT_EQ(strResult, strBefore + strAllRooms);
+            EXPECT_EQ(strAfter, strResult);
+            return eEnd;
+        }
+        // The rooms before the failure have left their whole texts, and
+        // nothing more.
+        EXPECT_EQ(strAfter.compare(0, strBefore.size(), strBefore), 0);
+        const std::string strAdded = strAfter.substr(strBefore.size());
+        EXPECT_EQ(strAllRooms.compare(0, strAdded.size(), strAdded), 0);
+        EXPECT_TRUE(strAdded.empty() || strAdded.back() == '\n') << strAdded;
+        return eEnd;
+    });
+}
+
+TEST(AllocationFailure, TextOperationsReturnWholeTextsOrThrow) {
+    const CHouse house = HouseOfRooms(3, 30);
+    const CRoom room(10, 20);
+    const CCashOffice office(10, 20, 1);
+    const CDate date(5, 7, 2001, 9, 3, 4);
+    const CException error(kMessage, &house);
+    // Two error objects that name each other.
+    CException first(kMessage, nullptr);
+    const CException second(kMessage, &first);
+    first = CException(kMessage, &second);
+
+    using TextOperation = std::string (CBasicClass::*)() const;
+    const struct {
+        const char* pszName;
+        TextOperation pOperation;
+    } kOperations[] = {{"ToString", &CBasicClass::ToString},
+                       {"DebugInfo", &CBasicClass::DebugInfo},
+                       {"ClassName", &CBasicClass::ClassName}};
+    const struct {
+        const char* pszName;
+        const CBasicClass& object;
+    } kObjects[] = {{"house of 30 rooms", house},  {"room", room},
+                    {"cash office", office},       {"date", date},
+                    {"error with a house", error}, {"error in a cycle", first}};
+
+    for (const auto& object : kObjects) {
+        for (const auto& operation : kOperations) {
+            SCOPED_TRACE(testing::Message()
+                         << operation.pszName << " of " << object.pszName);
+            const std::string strWhole =
+                (object.object.*operation.pOperation)();
+            ForEveryFailure([&](std::size_t nNth, EFailureMode eMode) {
+                std::string strText;
+                const EEnd eEnd = RunFailing(nNth, eMode, [&] {
+                    strText = (object.object.*operation.pOperation)();
+                });
+                EXPECT_EQ(strText, eEnd == EEnd::kCompleted ? strWhole : "");
+                return eEnd;
+            });
+        }
+    }
+}
+
+TEST(AllocationFailure, InsertIsAllOrNothing) {
+    const CRoom newRoom(99, 99);
+    const CCashOffice newOffice(98, 98, 5);
+    const CRoom storedRoom(1, 4);
+    const CRoom invalidRoom(0, 4);
+    const struct {
+        const char* pszName;
+        const CRoom& room;
+        std::int32_t nRooms;
+        bool bStored;
+    } kCases[] = {{"new room, empty house", newRoom, 0, true},
+                  {"new room", newRoom, 30, true},
+                  {"new cash office", newOffice, 30, true},
+                  {"stored room", storedRoom, 30, false},
+                  {"invalid room", invalidRoom, 30, false}};
+
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        CHouse expected = HouseOfRooms(4, c.nRooms);
+        EXPECT_EQ(expected.Insert(c.room), c.bStored);
+        const std::string strExpected = expected.DebugInfo();
+
+        ForEveryFailure([&](std::size_t nNth, EFailureMode eMode) {
+            CHouse house = HouseOfRooms(4, c.nRooms);
+            const std::string strBefore = house.DebugInfo();
+            bool bAnswer = !c.bStored;
+            const EEnd eEnd = RunFailing(
+                nNth, eMode, [&] { bAnswer = house.Insert(c.room); });
+            if (eEnd == EEnd::kCompleted) {
+                EXPECT_EQ(bAnswer, c.bStored);
+                EXPECT_EQ(house.DebugInfo(), strExpected);
+                return eEnd;
+            }
+            EXPECT_EQ(house.DebugInfo(), strBefore);
+            EXPECT_EQ(VisitedRooms(house), static_cast<std::size_t>(c.nRooms));
+            // The same insertion, with memory to spare, finds nothing
+            // half done.
+            EXPECT_EQ(house.Insert(c.room), c.bStored);
+            EXPECT_EQ(house.DebugInfo(), strExpected);
+            return eEnd;
+        });
+    }
+}
+
+// A copy made while allocations fail is either whole or not made at all,
+// and the original stays as it was.
+template <class T>
+void ExpectWholeCopyOrNone(const T& original) {
+    const std::string strDump = original.DebugInfo();
+    const std::string strText = original.ToString();
+    ForEveryFailure([&](std::size_t nNth, EFailureMode eMode) {
+        std::optional<T> copy;
+        const EEnd eEnd =
+            RunFailing(nNth, eMode, [&] { copy.emplace(original); });
+        EXPECT_EQ(original.DebugInfo(), strDump);
+        EXPECT_EQ(copy.has_value(), eEnd == EEnd::kCompleted);
+        if (copy.has_value()) {
+            EXPECT_TRUE(*copy == original);
+            EXPECT_EQ(copy->DebugInfo(), strDump);
+            EXPECT_EQ(copy->ToString(), strText);
+        }
+        return eEnd;
+    });
+}
+
+TEST(AllocationFailure, CopyConstructionIsWholeOrNothing) {
+    const CHouse house = HouseOfRooms(5, 30);
+    {
+        SCOPED_TRACE("house");
+        ExpectWholeCopyOrNone(house);
+    }
+    {
+        SCOPED_TRACE("error object");
+        ExpectWholeCopyOrNone(CException(kMessage, &house));
+    }
+    {
+        SCOPED_TRACE("room");
+        ExpectWholeCopyOrNone(CRoom(10, 20));
+    }
+    {
+        SCOPED_TRACE("cash office");
+        ExpectWholeCopyOrNone(CCashOffice(10, 20, 1));
+    }
+    {
+        SCOPED_TRACE("date");
+        ExpectWholeCopyOrNone(CDate(5, 7, 2001, 9, 3, 4));
+    }
+}
+
+// Copy assignment of the value classes: whole, or the target unchanged.
+template <class T>
+void ExpectWholeAssignmentOrNone(const T& initial, const T& source) {
+    const std::string strBefore = initial.DebugInfo();
+    ForEveryFailure([&](std::size_t nNth, EFailureMode eMode) {
+        T target(initial);
+        const EEnd eEnd = RunFailing(nNth, eMode, [&] { target = source; });
+        if (eEnd == EEnd::kCompleted) {
+            EXPECT_TRUE(target == source);
+            EXPECT_EQ(target.DebugInfo(), source.DebugInfo());
+        } else {
+            EXPECT_EQ(target.DebugInfo(), strBefore);
+        }
+        return eEnd;
+    });
+}
+
+TEST(AllocationFailure, ValueAssignmentIsWholeOrNothing) {
+    const CRoom room(10, 20);
+    {
+        SCOPED_TRACE("error object");
+        ExpectWholeAssignmentOrNone(CException("short", nullptr),
+                                    CException(kMessage, &room));
+    }
+    {
+        SCOPED_TRACE("room");
+        ExpectWholeAssignmentOrNone(CRoom(1, 1), room);
+    }
+    {
+        SCOPED_TRACE("cash office");
+        ExpectWholeAssignmentOrNone(CCashOffice(1, 1, 1),
+                                    CCashOffice(10, 20, 2));
+    }
+    {
+        SCOPED_TRACE("date");
+        ExpectWholeAssignmentOrNone(CDate(1, 1, 1, 1, 1, 1),
+                                    CDate(5, 7, 2001, 9, 3, 4));
+    }
+}
+
+TEST(AllocationFailure, HouseStaysUsableAfterAFailedAssignment) {
+    const CDate otherDate(1, 2, 2003, 4, 5, 6);
+    const struct {
+        const char* pszName;
+        std::int32_t nTargetRooms;
+        std::int32_t nSourceRooms;
+        bool bThroughAssign;
+    } kCases[] = {{"empty from 30", 0, 30, false},
+                  {"5 from 30", 5, 30, false},
+                  {"30 from 5", 30, 5, false},
+                  {"30 from 30", 30, 30, false},
+                  {"30 from empty", 30, 0, false},
+                  {"5 from 30 through Assign", 5, 30, true}};
+
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        const CHouse source = HouseOfRooms(6, c.nSourceRooms, otherDate);
+        ForEveryFailure([&](std::size_t nNth, EFailureMode eMode) {
+            CHouse target = HouseOfRooms(7, c.nTargetRooms);
+            // Place the cursor on a room, so a cursor left behind would
+            // point into rooms that the assignment replaces.
+            static_cast<void>(target.Find(CRoom(c.nTargetRooms, 7)));
+            bool bAssigned = false;
+            const EEnd eEnd = RunFailing(nNth, eMode, [&] {
+                if (c.bThroughAssign) {
+                    bAssigned = target.Assign(&source);
+                } else {
+                    target = source;
+                    bAssigned = true;
+                }
+            });
+            EXPECT_EQ(bAssigned, eEnd == EEnd::kCompleted);
+            if (eEnd == EEnd::kFailed) {
+                // Still a house: a valid one, whose traversal visits as
+                // many rooms as it counts, and which takes a new room and
+                // a second assignment.
+                EXPECT_TRUE(target.IsValid());
+                EXPECT_NE(target.DebugInfo().find(
+                              "   m_nCount=" +
+                              std::to_string(VisitedRooms(target)) + "\n"),
+                          std::string::npos)
+                    << target.DebugInfo();
+                EXPECT_TRUE(target.Insert(CRoom(99, 99)));
+                target = source;
+            }
+            EXPECT_TRUE(target == source);
+            EXPECT_TRUE(source == target);
+            EXPECT_EQ(target.DebugInfo(), source.DebugInfo());
+            EXPECT_EQ(VisitedRooms(target),
+                      static_cast<std::size_t>(c.nSourceRooms));
+            return eEnd;
+        });
+    }
+}
+
+}  // namespace
