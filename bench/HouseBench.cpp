@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/Floor.h"
+#include "bench/Iterations.h"
 #include "house/House.h"
 #include "model/Date.h"
 #include "model/Room.h"
@@ -67,7 +68,7 @@ bool SameResult(benchmark::State& state, const T& ours, const T& floor) {
 
 // N from 8 to 4096 rooms, doubling.
 void RoomCounts(benchmark::internal::Benchmark* pBenchmark) {
-    pBenchmark->RangeMultiplier(2)->Range(8, 4096);
+    ApplyIterations(pBenchmark)->RangeMultiplier(2)->Range(8, 4096);
 }
 
 // Insert of N distinct rooms into an empty house: each Insert searches the

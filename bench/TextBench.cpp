@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/Floor.h"
+#include "bench/Iterations.h"
 #include "model/CashOffice.h"
 #include "model/Date.h"
 #include "model/Room.h"
@@ -67,13 +68,13 @@ std::string CashOfficeDump(const floor_plain::Room& room,
 // measures floor() after making sure that it gives the same text.
 template <class Ours, class Floor>
 bool RegisterPair(const std::string& strName, Ours ours, Floor floor) {
-    benchmark::RegisterBenchmark((strName + "/ours").c_str(),
-                                 [ours](benchmark::State& state) {
-                                     for (auto _ : state) {
-                                         benchmark::DoNotOptimize(ours());
-                                     }
-                                 });
-    benchmark::RegisterBenchmark(
+    ApplyIterations(benchmark::RegisterBenchmark(
+        (strName + "/ours").c_str(), [ours](benchmark::State& state) {
+            for (auto _ : state) {
+                benchmark::DoNotOptimize(ours());
+            }
+        }));
+    ApplyIterations(benchmark::RegisterBenchmark(
         (strName + "/floor").c_str(), [ours, floor](benchmark::State& state) {
             if (ours() != floor()) {
                 state.SkipWithError("the floor's text differs from ours");
@@ -82,7 +83,7 @@ bool RegisterPair(const std::string& strName, Ours ours, Floor floor) {
             for (auto _ : state) {
                 benchmark::DoNotOptimize(floor());
             }
-        });
+        }));
     return true;
 }
 
