@@ -46,7 +46,3 @@ bool CRoom::IsValid() const {
 }
 
 CRoom& CRoom::operator=(const CRoom& other) = default;
-
-bool CRoom::operator==(const CRoom& other) const {
-    return m_nArea == other.m_nArea && m_nNumberOfRoom == other.m_nNumberOfRoom;
-}

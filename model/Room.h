@@ -33,8 +33,13 @@ class CRoom : public CBasicClass {
     bool IsValid() const override;
 
     CRoom& operator=(const CRoom& other);
-    // Equal when the room numbers and the areas are equal.
-    bool operator==(const CRoom& other) const;
+    // Equal when the room numbers and the areas are equal. Defined here, so
+    // that the house's searches, which compare every stored room, compile
+    // it into their loops rather than call it once per room.
+    bool operator==(const CRoom& other) const {
+        return m_nArea == other.m_nArea &&
+               m_nNumberOfRoom == other.m_nNumberOfRoom;
+    }
 
   protected:
     std::int32_t m_nNumberOfRoom;
