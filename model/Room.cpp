@@ -12,8 +12,6 @@ constexpr const char* kClassName = "CRoom";
 CRoom::CRoom(std::int32_t nNumberOfRoom, std::int32_t nArea)
     : m_nNumberOfRoom(nNumberOfRoom), m_nArea(nArea) {}
 
-CRoom::CRoom(const CRoom& other) = default;
-
 CRoom::~CRoom() = default;
 
 std::string CRoom::ToString() const {
@@ -44,5 +42,3 @@ bool CRoom::IsValid() const {
     return m_nArea > 0 && m_nArea <= 100 && m_nNumberOfRoom > 0 &&
            m_nNumberOfRoom <= 100;
 }
-
-CRoom& CRoom::operator=(const CRoom& other) = default;

@@ -16,7 +16,9 @@ class CRoom : public CBasicClass {
   public:
     // Stores both values unchanged; nothing is checked.
     CRoom(std::int32_t nNumberOfRoom, std::int32_t nArea);
-    CRoom(const CRoom& other);
+    // The copies are defined here, as the equality operator is below, because
+    // the house copies its rooms one after the other.
+    CRoom(const CRoom& other) = default;
     ~CRoom() override;
 
     // Room text "Room no. <number> covers an area of <area> square feet."
@@ -32,7 +34,7 @@ class CRoom : public CBasicClass {
     // Both the area and the room number lie from 1 to 100.
     bool IsValid() const override;
 
-    CRoom& operator=(const CRoom& other);
+    CRoom& operator=(const CRoom& other) = default;
     // Equal when the room numbers and the areas are equal. Defined here, so
     // that the house's searches, which compare every stored room, compile
     // it into their loops rather than call it once per room.
