@@ -68,7 +68,8 @@ bool SameResult(benchmark::State& state, const T& ours, const T& floor) {
 
 // N from 8 to 4096 rooms, doubling.
 void RoomCounts(benchmark::internal::Benchmark* pBenchmark) {
-    ApplyIterations(pBenchmark)->RangeMultiplier(2)->Range(8, 4096);
+    FixIterations(pBenchmark);
+    pBenchmark->RangeMultiplier(2)->Range(8, 4096);
 }
 
 // Insert of N distinct rooms into an empty house: each Insert searches the
@@ -146,12 +147,11 @@ bool PlainEqual(const floor_plain::Date& dateA,
     if (!(dateA == dateB)) {
         return false;
     }
-    for (const floor_plain::Room& room : roomsB) {
-        if (std::find(roomsA.begin(), roomsA.end(), room) == roomsA.end()) {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(
+        roomsB.begin(), roomsB.end(), [&](const floor_plain::Room& room) {
+            return std::find(roomsA.begin(), roomsA.end(), room) !=
+                   roomsA.end();
+        });
 }
 
 void EqualReversedFloor(benchmark::State& state) {

@@ -9,12 +9,10 @@
 
 #include <cstdlib>
 
-inline benchmark::internal::Benchmark* ApplyIterations(
-    benchmark::internal::Benchmark* pBenchmark) {
+inline void FixIterations(benchmark::internal::Benchmark* pBenchmark) {
     if (const char* pszIterations = std::getenv("HOUSE_BENCH_ITERATIONS")) {
         pBenchmark->Iterations(std::strtoll(pszIterations, nullptr, 10));
     }
-    return pBenchmark;
 }
 
 #endif  // HOUSE_BENCH_ITERATIONS_H

@@ -64,47 +64,88 @@ std::string CashOfficeDump(const floor_plain::Room& room,
     });
 }
 
-// Registers "<name>/ours", which measures ours(), and "<name>/floor", which
-// measures floor() after making sure that it gives the same text.
-template <class Ours, class Floor>
-bool RegisterPair(const std::string& strName, Ours ours, Floor floor) {
-    ApplyIterations(benchmark::RegisterBenchmark(
-        (strName + "/ours").c_str(), [ours](benchmark::State& state) {
-            for (auto _ : state) {
-                benchmark::DoNotOptimize(ours());
-            }
-        }));
-    ApplyIterations(benchmark::RegisterBenchmark(
-        (strName + "/floor").c_str(), [ours, floor](benchmark::State& state) {
-            if (ours() != floor()) {
-                state.SkipWithError("the floor's text differs from ours");
-                return;
-            }
-            for (auto _ : state) {
-                benchmark::DoNotOptimize(floor());
-            }
-        }));
-    return true;
+// Each operation: Ours() is the library's, Floor() the same text written
+// plainly.
+struct DateToString {
+    static std::string Ours() { return kDate.ToString(); }
+    static std::string Floor() {
+        return floor_plain::DateText(floor_plain::kFoundation);
+    }
+};
+struct DateDebugInfo {
+    static std::string Ours() { return kDate.DebugInfo(); }
+    static std::string Floor() { return DateDump(floor_plain::kFoundation); }
+};
+struct RoomToString {
+    static std::string Ours() { return kRoom.ToString(); }
+    static std::string Floor() { return floor_plain::RoomText(kRoomPlain); }
+};
+struct RoomDebugInfo {
+    static std::string Ours() { return kRoom.DebugInfo(); }
+    static std::string Floor() { return RoomDump(kRoomPlain); }
+};
+struct CashOfficeToString {
+    static std::string Ours() { return kCashOffice.ToString(); }
+    static std::string Floor() { return CashOfficeText(kRoomPlain, kCounter); }
+};
+struct CashOfficeDebugInfo {
+    static std::string Ours() { return kCashOffice.DebugInfo(); }
+    static std::string Floor() { return CashOfficeDump(kRoomPlain, kCounter); }
+};
+
+template <class Operation>
+void TextOurs(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Operation::Ours());
+    }
 }
 
-const bool kRegistered =
-    RegisterPair(
-        "DateToString", [] { return kDate.ToString(); },
-        [] { return floor_plain::DateText(floor_plain::kFoundation); }) &&
-    RegisterPair(
-        "DateDebugInfo", [] { return kDate.DebugInfo(); },
-        [] { return DateDump(floor_plain::kFoundation); }) &&
-    RegisterPair(
-        "RoomToString", [] { return kRoom.ToString(); },
-        [] { return floor_plain::RoomText(kRoomPlain); }) &&
-    RegisterPair(
-        "RoomDebugInfo", [] { return kRoom.DebugInfo(); },
-        [] { return RoomDump(kRoomPlain); }) &&
-    RegisterPair(
-        "CashOfficeToString", [] { return kCashOffice.ToString(); },
-        [] { return CashOfficeText(kRoomPlain, kCounter); }) &&
-    RegisterPair(
-        "CashOfficeDebugInfo", [] { return kCashOffice.DebugInfo(); },
-        [] { return CashOfficeDump(kRoomPlain, kCounter); });
+template <class Operation>
+void TextFloor(benchmark::State& state) {
+    if (Operation::Ours() != Operation::Floor()) {
+        state.SkipWithError("the floor's text differs from ours");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Operation::Floor());
+    }
+}
 
 }  // namespace
+
+BENCHMARK_TEMPLATE(TextOurs, DateToString)
+    ->Name("DateToString/ours")
+    ->Apply(FixIterations);
+BENCHMARK_TEMPLATE(TextFloor, DateToString)
+    ->Name("DateToString/floor")
+    ->Apply(FixIterations);
+BENCHMARK_TEMPLATE(TextOurs, DateDebugInfo)
+    ->Name("DateDebugInfo/ours")
+    ->Apply(FixIterations);
+BENCHMARK_TEMPLATE(TextFloor, DateDebugInfo)
+    ->Name("DateDebugInfo/floor")
+    ->Apply(FixIterations);
+BENCHMARK_TEMPLATE(TextOurs, RoomToString)
+    ->Name("RoomToString/ours")
+    ->Apply(FixIterations);
+BENCHMARK_TEMPLATE(TextFloor, RoomToString)
+    ->Name("RoomToString/floor")
+    ->Apply(FixIterations);
+BENCHMARK_TEMPLATE(TextOurs, RoomDebugInfo)
+    ->Name("RoomDebugInfo/ours")
+    ->Apply(FixIterations);
+BENCHMARK_TEMPLATE(TextFloor, RoomDebugInfo)
+    ->Name("RoomDebugInfo/floor")
+    ->Apply(FixIterations);
+BENCHMARK_TEMPLATE(TextOurs, CashOfficeToString)
+    ->Name("CashOfficeToString/ours")
+    ->Apply(FixIterations);
+BENCHMARK_TEMPLATE(TextFloor, CashOfficeToString)
+    ->Name("CashOfficeToString/floor")
+    ->Apply(FixIterations);
+BENCHMARK_TEMPLATE(TextOurs, CashOfficeDebugInfo)
+    ->Name("CashOfficeDebugInfo/ours")
+    ->Apply(FixIterations);
+BENCHMARK_TEMPLATE(TextFloor, CashOfficeDebugInfo)
+    ->Name("CashOfficeDebugInfo/floor")
+    ->Apply(FixIterations);

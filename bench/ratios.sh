@@ -40,13 +40,10 @@ awk '
         t = $2; sub(/,$/, "", t); print run, t; agg = ""
     }' "$work/times.json" >"$work/times"
 
-# The benchmark functions: ours and the floors are named *Ours and *Floor;
-# the text operations run in lambdas of LambdaBenchmark (left mangled by
-# callgrind).
+# Count only inside the benchmark functions, all named *Ours or *Floor.
 collect=(--collect-atstart=no
-    '--toggle-collect=*Ours(benchmark::State&)'
-    '--toggle-collect=*Floor(benchmark::State&)'
-    '--toggle-collect=_ZN9benchmark8internal15LambdaBenchmark*')
+    '--toggle-collect=*Ours*(benchmark::State&)'
+    '--toggle-collect=*Floor*(benchmark::State&)')
 instructions() { # <benchmark name> <iterations>
     HOUSE_BENCH_ITERATIONS=$2 valgrind --tool=callgrind \
         --callgrind-out-file=/dev/null "${collect[@]}" \
