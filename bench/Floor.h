@@ -8,9 +8,10 @@
 // whole; a line ends with std::endl; a nested text is made in its own stream
 // and written as a zero-terminated string; a description first checks the
 // ranges that IsValid checks; a search walks the list from its first room.
-// What a floor leaves out: the virtual calls (IsValid, ToString) that the
-// behaviour also requires, so a floor is a little below what any
-// implementation of it can reach.
+// What a floor leaves out, although the behaviour requires it too: the
+// virtual calls (IsValid, ToString, each stored room's destructor) and the
+// clock that a new house reads. So a floor lies a little below what any
+// implementation of the behaviour can reach.
 #ifndef HOUSE_BENCH_FLOOR_H
 #define HOUSE_BENCH_FLOOR_H
 
