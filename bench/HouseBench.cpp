@@ -87,13 +87,26 @@ void InsertOurs(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-void InsertFloor(benchmark::State& state) {
-    const std::vector<floor_plain::Room> vecRooms =
-        floor_plain::DistinctRooms(state.range(0));
+// A room as wide as a CRoom: a pointer where the room's virtual table pointer
+// stands, then the number and the area. The floor on such rooms shows how
+// much of our time above the floor comes from the size of the stored rooms
+// alone, which the design sets.
+struct WideRoom {
+    const void* pVirtualTable;
+    floor_plain::Room room;
+    bool operator==(const WideRoom& other) const { return room == other.room; }
+};
+
+const floor_plain::Room& RoomOf(const floor_plain::Room& room) { return room; }
+const floor_plain::Room& RoomOf(const WideRoom& wide) { return wide.room; }
+
+template <class Element>
+void InsertPlain(benchmark::State& state,
+                 const std::vector<Element>& vecRooms) {
     for (auto _ : state) {
-        std::list<floor_plain::Room> rooms;
-        for (const floor_plain::Room& room : vecRooms) {
-            if (!floor_plain::IsValid(room)) {
+        std::list<Element> rooms;
+        for (const Element& room : vecRooms) {
+            if (!floor_plain::IsValid(RoomOf(room))) {
                 continue;
             }
             if (rooms.size() > kMaxRooms) {
@@ -106,6 +119,19 @@ void InsertFloor(benchmark::State& state) {
         benchmark::DoNotOptimize(rooms);
     }
     state.SetComplexityN(state.range(0));
+}
+
+void InsertFloor(benchmark::State& state) {
+    InsertPlain(state, floor_plain::DistinctRooms(state.range(0)));
+}
+
+void InsertWideFloor(benchmark::State& state) {
+    std::vector<WideRoom> vecRooms;
+    for (const floor_plain::Room& room :
+         floor_plain::DistinctRooms(state.range(0))) {
+        vecRooms.push_back(WideRoom{nullptr, room});
+    }
+    InsertPlain(state, vecRooms);
 }
 
 // Find of a room that is not there: a walk over all N rooms.
@@ -286,6 +312,10 @@ BENCHMARK(InsertOurs)
     ->Complexity(benchmark::oNSquared);
 BENCHMARK(InsertFloor)
     ->Name("Insert/floor")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oNSquared);
+BENCHMARK(InsertWideFloor)
+    ->Name("Insert/floor16")
     ->Apply(RoomCounts)
     ->Complexity(benchmark::oNSquared);
 BENCHMARK(FindMissOurs)

@@ -18,7 +18,7 @@ set -euo pipefail
 build=${1:-build/bench}
 n=${2:-1024}
 bench="$build/bench/house-bench"
-filter="/$n\$|^(Date|Room|CashOffice)[A-Za-z]*/(ours|floor)\$"
+filter="^[A-Za-z]+/(ours|floor)(/$n)?\$"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
