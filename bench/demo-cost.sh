@@ -4,8 +4,8 @@
 # same four flushes, and prints the ratios house-demo / demo-floor:
 # - instructions over the whole process, start-up and exit included, counted
 #   by callgrind: the same on every run, however busy the machine;
-# - wall time: each round runs each program many times, one after the
-#   other, and the medians over the rounds are compared.
+# - wall time: each round runs the two programs many times, alternating,
+#   and the medians over the rounds are compared.
 #
 #   bench/demo-cost.sh [build dir, default build/bench]
 #                      [runs a round, default 200] [rounds, default 11]
@@ -27,15 +27,21 @@ instructions() { # <program>
         2>&1 >/dev/null | awk '/Collected :/ { print $NF }'
 }
 
-# Microseconds that one run of <program> takes, on average over $runs runs.
-one_run() { # <program>
-    local start end i
-    start=$(date +%s%N)
+# One round: $runs runs of each program, alternating run by run, so that a
+# slow spell of the machine falls on both alike; prints the microseconds
+# that one run of each took on average.
+round() {
+    local i t0 t1 t2 demo_us=0 floor_us=0
     for ((i = 0; i < runs; ++i)); do
-        "$1" >/dev/null
+        t0=${EPOCHREALTIME//[!0-9]/}
+        "$demo" >/dev/null
+        t1=${EPOCHREALTIME//[!0-9]/}
+        "$floor" >/dev/null
+        t2=${EPOCHREALTIME//[!0-9]/}
+        demo_us=$((demo_us + t1 - t0))
+        floor_us=$((floor_us + t2 - t1))
     done
-    end=$(date +%s%N)
-    echo $(((end - start) / runs / 1000))
+    echo "$((demo_us / runs)) $((floor_us / runs))"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
@@ -47,9 +53,10 @@ floor_instructions=$(instructions "$floor")
 
 demo_times=()
 floor_times=()
-for ((round = 0; round < rounds; ++round)); do
-    demo_times+=("$(one_run "$demo")")
-    floor_times+=("$(one_run "$floor")")
+for ((r = 0; r < rounds; ++r)); do
+    read -r demo_time floor_time < <(round)
+    demo_times+=("$demo_time")
+    floor_times+=("$floor_time")
 done
 demo_time=$(printf '%s\n' "${demo_times[@]}" | median)
 floor_time=$(printf '%s\n' "${floor_times[@]}" | median)
@@ -59,4 +66,4 @@ printf '%-13s %14s %14s %8s\n' instructions "$demo_instructions" \
     "$floor_instructions" "$(ratio "$demo_instructions" "$floor_instructions")"
 printf '%-13s %14s %14s %8s\n' "wall time us" "$demo_time" "$floor_time" \
     "$(ratio "$demo_time" "$floor_time")"
-echo "(wall time: median over $rounds rounds of $runs runs each)"
+echo "(wall time: median over $rounds rounds of $runs runs of each, alternating)"
