@@ -43,12 +43,17 @@ std::string DescribeIfValid(const CBasicClass& object,
     return BuildText(writePieces);
 }
 
-/// Returns a debug dump: the header line "DEBUG info for '<name>'", then
-/// what writeFields writes. Dumps never test validity.
+/// Writes the header line of a debug dump: "DEBUG info for '<name>'".
+inline void WriteDumpHeader(std::ostream& os, const char* pszClassName) {
+    os << "DEBUG info for '" << pszClassName << "'" << std::endl;
+}
+
+/// Returns a debug dump: the header line, then what writeFields writes.
+/// Dumps never test validity.
 template <class Writer>
 std::string BuildDump(const char* pszClassName, const Writer& writeFields) {
     return BuildText([&](std::ostream& os) {
-        os << "DEBUG info for '" << pszClassName << "'" << std::endl;
+        WriteDumpHeader(os, pszClassName);
         writeFields(os);
     });
 }

@@ -25,10 +25,11 @@ std::string CCashOffice::ToString() const {
 }
 
 std::string CCashOffice::DebugInfo() const {
-    return CRoom::DebugInfo() + BuildDump(kClassName, [this](std::ostream& os) {
-               os << "      m_nNumberOfCounter = " << m_nNumberOfCounter
-                  << std::endl;
-           });
+    return BuildText([this](std::ostream& os) {
+        WriteText(os, CRoom::DebugInfo());
+        WriteDumpHeader(os, kClassName);
+        os << "      m_nNumberOfCounter = " << m_nNumberOfCounter << std::endl;
+    });
 }
 
 std::string CCashOffice::ClassName() const { return kClassName; }

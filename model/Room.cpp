@@ -12,8 +12,6 @@ constexpr const char* kClassName = "CRoom";
 CRoom::CRoom(std::int32_t nNumberOfRoom, std::int32_t nArea)
     : m_nNumberOfRoom(nNumberOfRoom), m_nArea(nArea) {}
 
-CRoom::CRoom(const CRoom& other) = default;
-
 CRoom::~CRoom() = default;
 
 std::string CRoom::ToString() const {
@@ -43,10 +41,4 @@ bool CRoom::IsEqual(const CBasicClass* pOther) const {
 bool CRoom::IsValid() const {
     return m_nArea > 0 && m_nArea <= 100 && m_nNumberOfRoom > 0 &&
            m_nNumberOfRoom <= 100;
-}
-
-CRoom& CRoom::operator=(const CRoom& other) = default;
-
-bool CRoom::operator==(const CRoom& other) const {
-    return m_nArea == other.m_nArea && m_nNumberOfRoom == other.m_nNumberOfRoom;
 }

@@ -18,7 +18,9 @@ class CRoom : public CBasicClass {
   public:
     /// Stores both values unchanged; nothing is checked.
     CRoom(std::int32_t nNumberOfRoom, std::int32_t nArea);
-    CRoom(const CRoom& other);
+    // The copies are defined here, as the equality operator is below, because
+    // the house copies its rooms one after the other.
+    CRoom(const CRoom& other) = default;
     ~CRoom() override;
 
     /// Room text "Room no. <number> covers an area of <area> square feet."
@@ -36,9 +38,14 @@ class CRoom : public CBasicClass {
     /// Both the area and the room number lie from 1 to 100.
     bool IsValid() const override;
 
-    CRoom& operator=(const CRoom& other);
-    /// Equal when the room numbers and the areas are equal.
-    bool operator==(const CRoom& other) const;
+    CRoom& operator=(const CRoom& other) = default;
+    /// Equal when the room numbers and the areas are equal. Defined here, so
+    /// that the house's searches, which compare every stored room, compile
+    /// it into their loops rather than call it once per room.
+    bool operator==(const CRoom& other) const {
+        return m_nArea == other.m_nArea &&
+               m_nNumberOfRoom == other.m_nNumberOfRoom;
+    }
 
   protected:
     std::int32_t m_nNumberOfRoom;

@@ -207,9 +207,9 @@ TEST(House, CollectorGathersRoomTextsAcrossHouses) {
               strBefore + kRoom10 + kRoom11 + kRoom10 + kRoom11);
 
     CHouse second = HouseWith({CRoom(1, 1)});
-    const std::string strAll =
-        strBefore + kRoom10 + kRoom11 + kRoom10 + kRoom11 +
-        "Room no. 1 covers an area of 1 square feet.\n";
+    const std::string strAll = strBefore + kRoom10 + kRoom11 + kRoom10 +
+                               kRoom11 +
+                               "Room no. 1 covers an area of 1 square feet.\n";
     EXPECT_EQ(second.ForEachDoToString(), strAll);
     // A house without rooms adds nothing.
     EXPECT_EQ(CollectorText(), strAll);

@@ -1,0 +1,368 @@
+// The house's operations over N rooms, each beside its floor (bench/Floor.h):
+// the same result from plain data, with the work that the house's documented
+// behaviour forces and nothing more.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <ios>
+#include <list>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/Floor.h"
+#include "bench/Iterations.h"
+#include "house/House.h"
+#include "model/Date.h"
+#include "model/Room.h"
+
+// The process-wide collector of house/House.cpp. Its text only ever grows, so
+// the benchmark of ForEachDoToString starts each call on a fresh one.
+extern std::ostringstream g_osForEachDo;
+
+namespace {
+
+const CDate kFoundation(27, 12, 1978, 0, 0, 0);
+
+// A room that no house of these benchmarks holds (they hold fewer than 9999).
+const CRoom kMissing(100, 100);
+const floor_plain::Room kMissingPlain(100, 100);
+
+// The house's room limit: Insert raises when the house holds more.
+constexpr std::size_t kMaxRooms = 357913941;
+
+std::vector<CRoom> Rooms(std::int64_t n) {
+    std::vector<CRoom> vecRooms;
+    for (const floor_plain::Room& room : floor_plain::DistinctRooms(n)) {
+        vecRooms.emplace_back(room.first, room.second);
+    }
+    return vecRooms;
+}
+
+CHouse HouseOf(const std::vector<CRoom>& vecRooms) {
+    CHouse house(kFoundation);
+    for (const CRoom& room : vecRooms) {
+        house.Insert(room);
+    }
+    return house;
+}
+
+std::list<floor_plain::Room> ListOf(std::int64_t n) {
+    const std::vector<floor_plain::Room> vecRooms =
+        floor_plain::DistinctRooms(n);
+    return {vecRooms.begin(), vecRooms.end()};
+}
+
+// Stops the benchmark when a floor does not give our result, since it would
+// then measure something else.
+template <class T>
+bool SameResult(benchmark::State& state, const T& ours, const T& floor) {
+    if (ours == floor) {
+        return true;
+    }
+    state.SkipWithError("the floor's result differs from ours");
+    return false;
+}
+
+// N from 8 to 4096 rooms, doubling.
+void RoomCounts(benchmark::internal::Benchmark* pBenchmark) {
+    FixIterations(pBenchmark);
+    pBenchmark->RangeMultiplier(2)->Range(8, 4096);
+}
+
+// Insert of N distinct rooms into an empty house: each Insert searches the
+// list from its first room, so the whole takes about N*N/2 comparisons.
+
+void InsertOurs(benchmark::State& state) {
+    const std::vector<CRoom> vecRooms = Rooms(state.range(0));
+    for (auto _ : state) {
+        CHouse house(kFoundation);
+        for (const CRoom& room : vecRooms) {
+            benchmark::DoNotOptimize(house.Insert(room));
+        }
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// A room as wide as a CRoom: a pointer where the room's virtual table pointer
+// stands, then the number and the area. The floor on such rooms shows how
+// much of our time above the floor comes from the size of the stored rooms
+// alone, which the design sets.
+struct WideRoom {
+    const void* pVirtualTable;
+    floor_plain::Room room;
+    bool operator==(const WideRoom& other) const { return room == other.room; }
+};
+
+const floor_plain::Room& RoomOf(const floor_plain::Room& room) { return room; }
+const floor_plain::Room& RoomOf(const WideRoom& wide) { return wide.room; }
+
+template <class Element>
+void InsertPlain(benchmark::State& state,
+                 const std::vector<Element>& vecRooms) {
+    for (auto _ : state) {
+        std::list<Element> rooms;
+        for (const Element& room : vecRooms) {
+            if (!floor_plain::IsValid(RoomOf(room))) {
+                continue;
+            }
+            if (rooms.size() > kMaxRooms) {
+                throw std::length_error("full");
+            }
+            if (std::find(rooms.begin(), rooms.end(), room) == rooms.end()) {
+                rooms.push_back(room);
+            }
+        }
+        benchmark::DoNotOptimize(rooms);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void InsertFloor(benchmark::State& state) {
+    InsertPlain(state, floor_plain::DistinctRooms(state.range(0)));
+}
+
+void InsertWideFloor(benchmark::State& state) {
+    std::vector<WideRoom> vecRooms;
+    for (const floor_plain::Room& room :
+         floor_plain::DistinctRooms(state.range(0))) {
+        vecRooms.push_back(WideRoom{nullptr, room});
+    }
+    InsertPlain(state, vecRooms);
+}
+
+// Find of a room that is not there: a walk over all N rooms.
+
+void FindMissOurs(benchmark::State& state) {
+    CHouse house = HouseOf(Rooms(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(house.Find(kMissing));
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void FindMissFloor(benchmark::State& state) {
+    const std::list<floor_plain::Room> rooms = ListOf(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(std::find(rooms.begin(), rooms.end(),
+                                           kMissingPlain) != rooms.end());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// Equality of two houses of the same N rooms in reverse order: each room of
+// one is searched from the first room of the other, N*N/2 comparisons.
+
+void EqualReversedOurs(benchmark::State& state) {
+    std::vector<CRoom> vecRooms = Rooms(state.range(0));
+    const CHouse house = HouseOf(vecRooms);
+    std::reverse(vecRooms.begin(), vecRooms.end());
+    const CHouse reversed = HouseOf(vecRooms);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(house == reversed);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+bool PlainEqual(const floor_plain::Date& dateA,
+                const std::list<floor_plain::Room>& roomsA,
+                const floor_plain::Date& dateB,
+                const std::list<floor_plain::Room>& roomsB) {
+    if (!(dateA == dateB)) {
+        return false;
+    }
+    return std::all_of(
+        roomsB.begin(), roomsB.end(), [&](const floor_plain::Room& room) {
+            return std::find(roomsA.begin(), roomsA.end(), room) !=
+                   roomsA.end();
+        });
+}
+
+void EqualReversedFloor(benchmark::State& state) {
+    const std::list<floor_plain::Room> rooms = ListOf(state.range(0));
+    const std::list<floor_plain::Room> reversed(rooms.rbegin(), rooms.rend());
+    if (!SameResult(state, true,
+                    PlainEqual(floor_plain::kFoundation, rooms,
+                               floor_plain::kFoundation, reversed))) {
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PlainEqual(floor_plain::kFoundation, rooms,
+                                            floor_plain::kFoundation,
+                                            reversed));
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// ToString of a house of N rooms.
+
+void ToStringOurs(benchmark::State& state) {
+    const CHouse house = HouseOf(Rooms(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(house.ToString());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void ToStringFloor(benchmark::State& state) {
+    const std::list<floor_plain::Room> rooms = ListOf(state.range(0));
+    if (!SameResult(state, HouseOf(Rooms(state.range(0))).ToString(),
+                    floor_plain::HouseText(floor_plain::kFoundation, rooms))) {
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            floor_plain::HouseText(floor_plain::kFoundation, rooms));
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// ForEachDoToString once on a fresh collector: every room's text appended to
+// it, and its whole text copied out.
+
+std::ostringstream FreshCollector() {
+    std::ostringstream os;
+    os.exceptions(std::ios_base::badbit);
+    return os;
+}
+
+void ForEachDoToStringOurs(benchmark::State& state) {
+    CHouse house = HouseOf(Rooms(state.range(0)));
+    for (auto _ : state) {
+        g_osForEachDo = FreshCollector();
+        benchmark::DoNotOptimize(house.ForEachDoToString());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+std::string PlainCollect(const std::list<floor_plain::Room>& rooms) {
+    std::ostringstream os = FreshCollector();
+    for (const floor_plain::Room& room : rooms) {
+        floor_plain::WriteZ(os, floor_plain::RoomText(room));
+    }
+    return os.str();
+}
+
+void ForEachDoToStringFloor(benchmark::State& state) {
+    const std::list<floor_plain::Room> rooms = ListOf(state.range(0));
+    CHouse house = HouseOf(Rooms(state.range(0)));
+    g_osForEachDo = FreshCollector();
+    if (!SameResult(state, house.ForEachDoToString(), PlainCollect(rooms))) {
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PlainCollect(rooms));
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// Copy construction of a house of N rooms, and its destruction.
+
+void CopyConstructOurs(benchmark::State& state) {
+    const CHouse house = HouseOf(Rooms(state.range(0)));
+    for (auto _ : state) {
+        CHouse copy(house);
+        benchmark::DoNotOptimize(copy);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void CopyConstructFloor(benchmark::State& state) {
+    const std::list<floor_plain::Room> rooms = ListOf(state.range(0));
+    for (auto _ : state) {
+        std::list<floor_plain::Room> copy(rooms);
+        benchmark::DoNotOptimize(copy);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// Copy assignment of a house of N rooms to another house of N rooms: every
+// stored room is assigned in place, nothing is allocated.
+
+void CopyAssignOurs(benchmark::State& state) {
+    std::vector<CRoom> vecRooms = Rooms(state.range(0));
+    const CHouse house = HouseOf(vecRooms);
+    std::reverse(vecRooms.begin(), vecRooms.end());
+    CHouse target = HouseOf(vecRooms);
+    for (auto _ : state) {
+        target = house;
+        benchmark::ClobberMemory();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void CopyAssignFloor(benchmark::State& state) {
+    const std::list<floor_plain::Room> rooms = ListOf(state.range(0));
+    std::list<floor_plain::Room> target(rooms.rbegin(), rooms.rend());
+    for (auto _ : state) {
+        target = rooms;
+        benchmark::ClobberMemory();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+}  // namespace
+
+BENCHMARK(InsertOurs)
+    ->Name("Insert/ours")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oNSquared);
+BENCHMARK(InsertFloor)
+    ->Name("Insert/floor")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oNSquared);
+BENCHMARK(InsertWideFloor)
+    ->Name("Insert/floor16")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oNSquared);
+BENCHMARK(FindMissOurs)
+    ->Name("FindMiss/ours")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oN);
+BENCHMARK(FindMissFloor)
+    ->Name("FindMiss/floor")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oN);
+BENCHMARK(EqualReversedOurs)
+    ->Name("EqualReversed/ours")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oNSquared);
+BENCHMARK(EqualReversedFloor)
+    ->Name("EqualReversed/floor")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oNSquared);
+BENCHMARK(ToStringOurs)
+    ->Name("HouseToString/ours")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oN);
+BENCHMARK(ToStringFloor)
+    ->Name("HouseToString/floor")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oN);
+BENCHMARK(ForEachDoToStringOurs)
+    ->Name("ForEachDoToString/ours")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oN);
+BENCHMARK(ForEachDoToStringFloor)
+    ->Name("ForEachDoToString/floor")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oN);
+BENCHMARK(CopyConstructOurs)
+    ->Name("CopyConstruct/ours")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oN);
+BENCHMARK(CopyConstructFloor)
+    ->Name("CopyConstruct/floor")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oN);
+BENCHMARK(CopyAssignOurs)
+    ->Name("CopyAssign/ours")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oN);
+BENCHMARK(CopyAssignFloor)
+    ->Name("CopyAssign/floor")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oN);
