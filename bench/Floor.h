@@ -80,6 +80,7 @@ inline bool IsValid(const Date& date) {
 
 // Writes a text as a zero-terminated string, as every nested text is written.
 inline void WriteZ(std::ostream& os, const std::string& strText) {
+    // cppcheck-suppress stlcstrStream
     os << strText.c_str();  // NOLINT(readability-redundant-string-cstr)
 }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ios>
+#include <iterator>
 #include <list>
 #include <sstream>
 #include <stdexcept>
@@ -35,10 +36,13 @@ const floor_plain::Room kMissingPlain(100, 100);
 constexpr std::size_t kMaxRooms = 357913941;
 
 std::vector<CRoom> Rooms(std::int64_t n) {
+    const auto rooms = floor_plain::DistinctRooms(n);
     std::vector<CRoom> vecRooms;
-    for (const floor_plain::Room& room : floor_plain::DistinctRooms(n)) {
-        vecRooms.emplace_back(room.first, room.second);
-    }
+    vecRooms.reserve(rooms.size());
+    std::transform(rooms.begin(), rooms.end(), std::back_inserter(vecRooms),
+                   [](const floor_plain::Room& room) {
+                       return CRoom(room.first, room.second);
+                   });
     return vecRooms;
 }
 
@@ -126,11 +130,13 @@ void InsertFloor(benchmark::State& state) {
 }
 
 void InsertWideFloor(benchmark::State& state) {
+    const auto rooms = floor_plain::DistinctRooms(state.range(0));
     std::vector<WideRoom> vecRooms;
-    for (const floor_plain::Room& room :
-         floor_plain::DistinctRooms(state.range(0))) {
-        vecRooms.push_back(WideRoom{nullptr, room});
-    }
+    vecRooms.reserve(rooms.size());
+    std::transform(rooms.begin(), rooms.end(), std::back_inserter(vecRooms),
+                   [](const floor_plain::Room& room) {
+                       return WideRoom{nullptr, room};
+                   });
     InsertPlain(state, vecRooms);
 }
 
@@ -296,8 +302,11 @@ void CopyAssignOurs(benchmark::State& state) {
 
 void CopyAssignFloor(benchmark::State& state) {
     const std::list<floor_plain::Room> rooms = ListOf(state.range(0));
+    // The assignment itself is what is measured; nothing reads the result.
+    // cppcheck-suppress unreadVariable
     std::list<floor_plain::Room> target(rooms.rbegin(), rooms.rend());
     for (auto _ : state) {
+        // cppcheck-suppress unreadVariable
         target = rooms;
         benchmark::ClobberMemory();
     }
