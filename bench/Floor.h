@@ -1,140 +1,253 @@
-// The floors that house-bench measures our operations against: the least
-// work that the library's documented behaviour forces, written plainly on
-// plain data (a room as a number/area pair, a date as six numbers), with no
-// class hierarchy and no virtual calls.
+// The floors that house-bench measures the text operations against: the
+// least work that gives the same bytes. Each text is one std::string,
+// reserved once for its length, with its pieces appended and its digits
+// written by std::to_chars, from plain data (bench/PlainData.h): nested
+// texts go straight into the same string, and nothing is virtual.
 //
-// What a floor keeps because the behaviour requires it: a text is built in a
-// fresh std::ostringstream that raises on a failed write and is copied out
-// whole; a line ends with std::endl; a nested text is made in its own stream
-// and written as a zero-terminated string; a description first checks the
-// ranges that IsValid checks; a search walks the list from its first room.
-// What a floor leaves out, although the behaviour requires it too: the
-// virtual calls (IsValid, ToString, each stored room's destructor) and the
-// clock that a new house reads. So a floor lies a little below what any
-// implementation of the behaviour can reach.
+// What a floor keeps because the behaviour requires it: the range checks of
+// IsValid before every description; for the room-text collector, the
+// process-wide std::ostringstream that the design fixes, into which each
+// room's text is written as a zero-terminated string. What it leaves out,
+// although the behaviour requires it too: the virtual calls, and the error
+// object's guard against a chain of sources that leads back to itself. So a
+// floor lies a little below what any implementation of the behaviour can
+// reach.
 #ifndef HOUSE_BENCH_FLOOR_H
 #define HOUSE_BENCH_FLOOR_H
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
-#include <iomanip>
+#include <cstring>
 #include <ios>
+#include <limits>
 #include <list>
-#include <ostream>
+#include <locale>
 #include <sstream>
 #include <string>
-#include <utility>
-#include <vector>
 
-namespace floor_plain {
+#include "bench/PlainData.h"
 
-// A room as the floors keep it: its number, then its area.
-using Room = std::pair<std::int32_t, std::int32_t>;
+namespace floor_form {
 
-struct Date {
-    std::uint32_t nDay;
-    std::uint32_t nMonth;
-    std::uint32_t nYear;
-    std::uint32_t nHour;
-    std::uint32_t nMinute;
-    std::uint32_t nSecond;
-};
-
-inline bool operator==(const Date& a, const Date& b) {
-    return a.nDay == b.nDay && a.nMonth == b.nMonth && a.nYear == b.nYear &&
-           a.nHour == b.nHour && a.nMinute == b.nMinute &&
-           a.nSecond == b.nSecond;
+template <class Integer>
+void Append(std::string& str, Integer nValue) {
+    std::array<char, std::numeric_limits<Integer>::digits10 + 2> digits{};
+    const auto result =
+        std::to_chars(digits.data(), digits.data() + digits.size(), nValue);
+    str.append(digits.data(),
+               static_cast<std::size_t>(result.ptr - digits.data()));
 }
 
-// The foundation date of the demonstration, 27.12.1978 00:00:00.
-constexpr Date kFoundation{27, 12, 1978, 0, 0, 0};
-
-// n distinct valid rooms (n at most 10000): numbers and areas from 1 to 100.
-inline std::vector<Room> DistinctRooms(std::int64_t n) {
-    std::vector<Room> vecRooms;
-    for (std::int32_t k = 0; k < static_cast<std::int32_t>(n); ++k) {
-        vecRooms.emplace_back(k % 100 + 1, k / 100 + 1);
+inline void AppendTwo(std::string& str, std::uint32_t nValue) {
+    if (nValue < 10U) {
+        str += '0';
     }
-    return vecRooms;
+    Append(str, nValue);
 }
 
-inline bool IsValid(const Room& room) {
-    return room.second > 0 && room.second <= 100 && room.first > 0 &&
-           room.first <= 100;
+inline void AppendRoom(std::string& str, const plain::Room& room) {
+    str += "Room no. ";
+    Append(str, room.first);
+    str += " covers an area of ";
+    Append(str, room.second);
+    str += " square feet.\n";
 }
 
-inline bool IsValid(const Date& date) {
-    if (date.nMonth < 1 || date.nMonth > 12) {
-        return false;
+inline void AppendDate(std::string& str, const plain::Date& date) {
+    AppendTwo(str, date.nDay);
+    str += '.';
+    AppendTwo(str, date.nMonth);
+    str += '.';
+    Append(str, date.nYear);
+    str += " - ";
+    AppendTwo(str, date.nHour);
+    str += ':';
+    AppendTwo(str, date.nMinute);
+    str += ':';
+    AppendTwo(str, date.nSecond);
+}
+
+inline void AppendRoomDump(std::string& str, const plain::Room& room) {
+    str += "DEBUG info for 'CRoom'\n      m_nArea         = ";
+    Append(str, room.second);
+    str += "      m_nNumberOfRoom = ";
+    Append(str, room.first);
+    str += '\n';
+}
+
+inline std::string RoomText(const plain::Room& room) {
+    std::string str;
+    if (plain::IsValid(room)) {
+        str.reserve(48);
+        AppendRoom(str, room);
     }
-    const bool bLeap = date.nYear % 4U == 0U &&
-                       (date.nYear % 400U == 0U || date.nYear % 100U != 0U);
-    constexpr std::array<std::uint32_t, 12> kDays = {31, 28, 31, 30, 31, 30,
-                                                     31, 31, 30, 31, 30, 31};
-    const std::uint32_t nDays =
-        date.nMonth == 2 && bLeap ? 29U : kDays.at(date.nMonth - 1);
-    return date.nDay >= 1 && date.nDay <= nDays && date.nHour <= 23 &&
-           date.nMinute <= 59 && date.nSecond <= 59;
+    return str;
 }
 
-// Writes a text as a zero-terminated string, as every nested text is written.
-inline void WriteZ(std::ostream& os, const std::string& strText) {
-    // cppcheck-suppress stlcstrStream
-    os << strText.c_str();  // NOLINT(readability-redundant-string-cstr)
+inline std::string RoomDump(const plain::Room& room) {
+    std::string str;
+    str.reserve(94);
+    AppendRoomDump(str, room);
+    return str;
 }
 
-// What writePieces(std::ostream&) writes into a fresh stream.
-template <class Writer>
-std::string Text(const Writer& writePieces) {
+inline std::string DateText(const plain::Date& date) {
+    std::string str;
+    if (plain::IsValid(date)) {
+        str.reserve(27);
+        AppendDate(str, date);
+    }
+    return str;
+}
+
+inline std::string DateDump(const plain::Date& date) {
+    std::string str;
+    str.reserve(197);
+    str += "DEBUG info for 'CDate'\n      m_nDay    = ";
+    Append(str, date.nDay);
+    str += "\n      m_nMonth  = ";
+    Append(str, date.nMonth);
+    str += "\n      m_nYear   = ";
+    Append(str, date.nYear);
+    str += "\n      m_nHour   = ";
+    Append(str, date.nHour);
+    str += "\n      m_nMinute = ";
+    Append(str, date.nMinute);
+    str += "\n      m_nSecond = ";
+    Append(str, date.nSecond);
+    str += '\n';
+    return str;
+}
+
+inline std::string CashOfficeText(const plain::Room& room,
+                                  std::int32_t nCounter) {
+    std::string str;
+    if (plain::IsValid(room) && plain::IsValidCounter(nCounter)) {
+        str.reserve(66);
+        AppendRoom(str, room);
+        str += " Counter no. ";
+        Append(str, nCounter);
+        str += ".\n";
+    }
+    return str;
+}
+
+inline std::string CashOfficeDump(const plain::Room& room,
+                                  std::int32_t nCounter) {
+    std::string str;
+    str.reserve(162);
+    AppendRoomDump(str, room);
+    str += "DEBUG info for 'CCashOffice'\n      m_nNumberOfCounter = ";
+    Append(str, nCounter);
+    str += '\n';
+    return str;
+}
+
+inline std::string ErrorText(const plain::Error& error) {
+    std::string str;
+    const std::size_t nMessage = std::strlen(error.pszMessage);
+    str.reserve(19 + nMessage + 48);
+    str += "Exception ";
+    str.append(error.pszMessage, nMessage);
+    str += " thrown.\n";
+    if (plain::IsValid(error.source)) {
+        AppendRoom(str, error.source);
+    }
+    return str;
+}
+
+inline std::string ErrorDump(const plain::Error& error) {
+    std::string str;
+    const std::size_t nMessage = std::strlen(error.pszMessage);
+    str.reserve(76 + nMessage);
+    str += "DEBUG info for 'CException'\n   m_strError=";
+    str.append(error.pszMessage, nMessage);
+    str += "\n   m_pSource=0x";
+    std::array<char, 16> digits{};
+    const auto result =
+        std::to_chars(digits.data(), digits.data() + digits.size(),
+                      reinterpret_cast<std::uintptr_t>(error.pSource), 16);
+    str.append(digits.data(),
+               static_cast<std::size_t>(result.ptr - digits.data()));
+    str += '\n';
+    return str;
+}
+
+inline bool AllValid(const plain::Date& date,
+                     const std::list<plain::Room>& rooms) {
+    return plain::IsValid(date) &&
+           std::all_of(rooms.begin(), rooms.end(),
+                       [](const plain::Room& r) { return plain::IsValid(r); });
+}
+
+inline std::string HouseText(const plain::Date& date,
+                             const std::list<plain::Room>& rooms) {
+    std::string str;
+    if (!AllValid(date, rooms)) {
+        return str;
+    }
+    str.reserve(90 + 52 * rooms.size());
+    str += "The house was founded on ";
+    AppendDate(str, date);
+    str += " and consists of ";
+    Append(str, rooms.size());
+    str += " rooms: \n";
+    for (const plain::Room& room : rooms) {
+        str += "   ";
+        AppendRoom(str, room);
+        str += '\n';
+    }
+    return str;
+}
+
+inline std::string HouseDump(const plain::Date& date,
+                             const std::list<plain::Room>& rooms) {
+    std::string str;
+    str.reserve(118 + 57 * rooms.size());
+    str += "DEBUG info for 'CHouse'\n  m_dtDateOfFoundation=";
+    if (plain::IsValid(date)) {
+        AppendDate(str, date);
+    }
+    str += "\n   m_nCount=";
+    Append(str, rooms.size());
+    str += "\n  m_vecSet=\n";
+    for (const plain::Room& room : rooms) {
+        str += "        ";
+        if (plain::IsValid(room)) {
+            AppendRoom(str, room);
+        }
+        str += '\n';
+    }
+    return str;
+}
+
+// A collector as the house module makes it: raising on a failed write, in
+// the classic locale.
+inline std::ostringstream FreshCollector() {
     std::ostringstream os;
     os.exceptions(std::ios_base::badbit);
-    writePieces(static_cast<std::ostream&>(os));
+    os.imbue(std::locale::classic());
+    return os;
+}
+
+// Writes a text into a stream as a zero-terminated string.
+inline void WriteZ(std::ostream& os, const std::string& strText) {
+    const char* const psz = strText.c_str();
+    os.write(psz, static_cast<std::streamsize>(std::strlen(psz)));
+}
+
+// The collection of one traversal into a fresh collector: each room's text,
+// in its least form, written into the collector; then its whole text.
+inline std::string Collect(const std::list<plain::Room>& rooms) {
+    std::ostringstream os = FreshCollector();
+    for (const plain::Room& room : rooms) {
+        WriteZ(os, RoomText(room));
+    }
     return os.str();
 }
 
-inline std::string RoomText(const Room& room) {
-    if (!IsValid(room)) {
-        return {};
-    }
-    return Text([&](std::ostream& os) {
-        os << "Room no. " << room.first << " covers an area of " << room.second
-           << " square feet." << std::endl;
-    });
-}
-
-inline std::string DateText(const Date& date) {
-    if (!IsValid(date)) {
-        return {};
-    }
-    return Text([&](std::ostream& os) {
-        os << std::setfill('0') << std::setw(2) << date.nDay << '.'
-           << std::setw(2) << date.nMonth << '.' << date.nYear << " - "
-           << std::setw(2) << date.nHour << ':' << std::setw(2) << date.nMinute
-           << ':' << std::setw(2) << date.nSecond;
-    });
-}
-
-// The house text: one stream for the house, one for the date's text and one
-// for each room's text.
-inline std::string HouseText(const Date& date, const std::list<Room>& rooms) {
-    if (!IsValid(date) ||
-        !std::all_of(rooms.begin(), rooms.end(),
-                     [](const Room& r) { return IsValid(r); })) {
-        return {};
-    }
-    return Text([&](std::ostream& os) {
-        os << "The house was founded on ";
-        WriteZ(os, DateText(date));
-        os << " and consists of " << rooms.size() << " rooms: " << std::endl;
-        for (const Room& room : rooms) {
-            os << "   ";
-            WriteZ(os, RoomText(room));
-            os << std::endl;
-        }
-    });
-}
-
-}  // namespace floor_plain
+}  // namespace floor_form
 
 #endif  // HOUSE_BENCH_FLOOR_H

@@ -1,12 +1,12 @@
-// The house's operations over N rooms, each beside its floor (bench/Floor.h):
-// the same result from plain data, with the work that the house's documented
-// behaviour forces and nothing more.
+// The house's operations over N rooms, each beside its floor: the same result
+// from plain data, with the work that the house's documented behaviour forces
+// and nothing more. The texts also stand beside their stream forms
+// (bench/StreamForm.h).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <ios>
 #include <iterator>
 #include <list>
 #include <sstream>
@@ -16,6 +16,8 @@
 
 #include "bench/Floor.h"
 #include "bench/Iterations.h"
+#include "bench/PlainData.h"
+#include "bench/StreamForm.h"
 #include "house/House.h"
 #include "model/Date.h"
 #include "model/Room.h"
@@ -28,21 +30,21 @@ namespace {
 
 const CDate kFoundation(27, 12, 1978, 0, 0, 0);
 
-// A room that no house of these benchmarks holds (they hold fewer than 9999).
+// A room that no house of these benchmarks holds: the fullest, of 10000
+// rooms, is left out of the search benchmarks.
 const CRoom kMissing(100, 100);
-const floor_plain::Room kMissingPlain(100, 100);
+const plain::Room kMissingPlain(100, 100);
 
 // The house's room limit: Insert raises when the house holds more.
 constexpr std::size_t kMaxRooms = 357913941;
 
 std::vector<CRoom> Rooms(std::int64_t n) {
-    const auto rooms = floor_plain::DistinctRooms(n);
+    const auto rooms = plain::DistinctRooms(n);
     std::vector<CRoom> vecRooms;
     vecRooms.reserve(rooms.size());
-    std::transform(rooms.begin(), rooms.end(), std::back_inserter(vecRooms),
-                   [](const floor_plain::Room& room) {
-                       return CRoom(room.first, room.second);
-                   });
+    std::transform(
+        rooms.begin(), rooms.end(), std::back_inserter(vecRooms),
+        [](const plain::Room& room) { return CRoom(room.first, room.second); });
     return vecRooms;
 }
 
@@ -54,9 +56,8 @@ CHouse HouseOf(const std::vector<CRoom>& vecRooms) {
     return house;
 }
 
-std::list<floor_plain::Room> ListOf(std::int64_t n) {
-    const std::vector<floor_plain::Room> vecRooms =
-        floor_plain::DistinctRooms(n);
+std::list<plain::Room> ListOf(std::int64_t n) {
+    const std::vector<plain::Room> vecRooms = plain::DistinctRooms(n);
     return {vecRooms.begin(), vecRooms.end()};
 }
 
@@ -71,8 +72,15 @@ bool SameResult(benchmark::State& state, const T& ours, const T& floor) {
     return false;
 }
 
-// N from 8 to 4096 rooms, doubling.
+// N from 8 to 4096 rooms, doubling, and 10000: numbers and areas run from 1
+// to 100, so that is the fullest house there can be.
 void RoomCounts(benchmark::internal::Benchmark* pBenchmark) {
+    FixIterations(pBenchmark);
+    pBenchmark->RangeMultiplier(2)->Range(8, 4096)->Arg(10000);
+}
+
+// The same without the fullest house, for a search that must miss.
+void RoomCountsBelowFull(benchmark::internal::Benchmark* pBenchmark) {
     FixIterations(pBenchmark);
     pBenchmark->RangeMultiplier(2)->Range(8, 4096);
 }
@@ -97,12 +105,12 @@ void InsertOurs(benchmark::State& state) {
 // alone, which the design sets.
 struct WideRoom {
     const void* pVirtualTable;
-    floor_plain::Room room;
+    plain::Room room;
     bool operator==(const WideRoom& other) const { return room == other.room; }
 };
 
-const floor_plain::Room& RoomOf(const floor_plain::Room& room) { return room; }
-const floor_plain::Room& RoomOf(const WideRoom& wide) { return wide.room; }
+const plain::Room& RoomOf(const plain::Room& room) { return room; }
+const plain::Room& RoomOf(const WideRoom& wide) { return wide.room; }
 
 template <class Element>
 void InsertPlain(benchmark::State& state,
@@ -110,7 +118,7 @@ void InsertPlain(benchmark::State& state,
     for (auto _ : state) {
         std::list<Element> rooms;
         for (const Element& room : vecRooms) {
-            if (!floor_plain::IsValid(RoomOf(room))) {
+            if (!plain::IsValid(RoomOf(room))) {
                 continue;
             }
             if (rooms.size() > kMaxRooms) {
@@ -126,15 +134,15 @@ void InsertPlain(benchmark::State& state,
 }
 
 void InsertFloor(benchmark::State& state) {
-    InsertPlain(state, floor_plain::DistinctRooms(state.range(0)));
+    InsertPlain(state, plain::DistinctRooms(state.range(0)));
 }
 
 void InsertWideFloor(benchmark::State& state) {
-    const auto rooms = floor_plain::DistinctRooms(state.range(0));
+    const auto rooms = plain::DistinctRooms(state.range(0));
     std::vector<WideRoom> vecRooms;
     vecRooms.reserve(rooms.size());
     std::transform(rooms.begin(), rooms.end(), std::back_inserter(vecRooms),
-                   [](const floor_plain::Room& room) {
+                   [](const plain::Room& room) {
                        return WideRoom{nullptr, room};
                    });
     InsertPlain(state, vecRooms);
@@ -151,7 +159,7 @@ void FindMissOurs(benchmark::State& state) {
 }
 
 void FindMissFloor(benchmark::State& state) {
-    const std::list<floor_plain::Room> rooms = ListOf(state.range(0));
+    const std::list<plain::Room> rooms = ListOf(state.range(0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(std::find(rooms.begin(), rooms.end(),
                                            kMissingPlain) != rooms.end());
@@ -173,37 +181,35 @@ void EqualReversedOurs(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-bool PlainEqual(const floor_plain::Date& dateA,
-                const std::list<floor_plain::Room>& roomsA,
-                const floor_plain::Date& dateB,
-                const std::list<floor_plain::Room>& roomsB) {
+bool PlainEqual(const plain::Date& dateA, const std::list<plain::Room>& roomsA,
+                const plain::Date& dateB,
+                const std::list<plain::Room>& roomsB) {
     if (!(dateA == dateB)) {
         return false;
     }
     return std::all_of(
-        roomsB.begin(), roomsB.end(), [&](const floor_plain::Room& room) {
+        roomsB.begin(), roomsB.end(), [&](const plain::Room& room) {
             return std::find(roomsA.begin(), roomsA.end(), room) !=
                    roomsA.end();
         });
 }
 
 void EqualReversedFloor(benchmark::State& state) {
-    const std::list<floor_plain::Room> rooms = ListOf(state.range(0));
-    const std::list<floor_plain::Room> reversed(rooms.rbegin(), rooms.rend());
+    const std::list<plain::Room> rooms = ListOf(state.range(0));
+    const std::list<plain::Room> reversed(rooms.rbegin(), rooms.rend());
     if (!SameResult(state, true,
-                    PlainEqual(floor_plain::kFoundation, rooms,
-                               floor_plain::kFoundation, reversed))) {
+                    PlainEqual(plain::kFoundation, rooms, plain::kFoundation,
+                               reversed))) {
         return;
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(PlainEqual(floor_plain::kFoundation, rooms,
-                                            floor_plain::kFoundation,
-                                            reversed));
+        benchmark::DoNotOptimize(PlainEqual(plain::kFoundation, rooms,
+                                            plain::kFoundation, reversed));
     }
     state.SetComplexityN(state.range(0));
 }
 
-// ToString of a house of N rooms.
+// ToString and DebugInfo of a house of N rooms.
 
 void ToStringOurs(benchmark::State& state) {
     const CHouse house = HouseOf(Rooms(state.range(0)));
@@ -213,56 +219,79 @@ void ToStringOurs(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-void ToStringFloor(benchmark::State& state) {
-    const std::list<floor_plain::Room> rooms = ListOf(state.range(0));
-    if (!SameResult(state, HouseOf(Rooms(state.range(0))).ToString(),
-                    floor_plain::HouseText(floor_plain::kFoundation, rooms))) {
+// A floor or stream form of a house text: Text(date, rooms) must give what
+// the house's own operation gives, or the benchmark stops.
+template <class Form>
+void HouseTextPlain(benchmark::State& state, const Form& text,
+                    std::string (CHouse::*pOperation)() const) {
+    const std::list<plain::Room> rooms = ListOf(state.range(0));
+    const CHouse house = HouseOf(Rooms(state.range(0)));
+    if (!SameResult(state, (house.*pOperation)(),
+                    text(plain::kFoundation, rooms))) {
         return;
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            floor_plain::HouseText(floor_plain::kFoundation, rooms));
+        benchmark::DoNotOptimize(text(plain::kFoundation, rooms));
     }
     state.SetComplexityN(state.range(0));
+}
+
+void ToStringFloor(benchmark::State& state) {
+    HouseTextPlain(state, floor_form::HouseText, &CHouse::ToString);
+}
+
+void ToStringStream(benchmark::State& state) {
+    HouseTextPlain(state, stream_form::HouseText, &CHouse::ToString);
+}
+
+void DebugInfoOurs(benchmark::State& state) {
+    const CHouse house = HouseOf(Rooms(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(house.DebugInfo());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void DebugInfoFloor(benchmark::State& state) {
+    HouseTextPlain(state, floor_form::HouseDump, &CHouse::DebugInfo);
+}
+
+void DebugInfoStream(benchmark::State& state) {
+    HouseTextPlain(state, stream_form::HouseDump, &CHouse::DebugInfo);
 }
 
 // ForEachDoToString once on a fresh collector: every room's text appended to
 // it, and its whole text copied out.
 
-std::ostringstream FreshCollector() {
-    std::ostringstream os;
-    os.exceptions(std::ios_base::badbit);
-    return os;
-}
-
 void ForEachDoToStringOurs(benchmark::State& state) {
     CHouse house = HouseOf(Rooms(state.range(0)));
     for (auto _ : state) {
-        g_osForEachDo = FreshCollector();
+        g_osForEachDo = floor_form::FreshCollector();
         benchmark::DoNotOptimize(house.ForEachDoToString());
     }
     state.SetComplexityN(state.range(0));
 }
 
-std::string PlainCollect(const std::list<floor_plain::Room>& rooms) {
-    std::ostringstream os = FreshCollector();
-    for (const floor_plain::Room& room : rooms) {
-        floor_plain::WriteZ(os, floor_plain::RoomText(room));
-    }
-    return os.str();
-}
-
-void ForEachDoToStringFloor(benchmark::State& state) {
-    const std::list<floor_plain::Room> rooms = ListOf(state.range(0));
+template <class Collect>
+void CollectPlain(benchmark::State& state, const Collect& collect) {
+    const std::list<plain::Room> rooms = ListOf(state.range(0));
     CHouse house = HouseOf(Rooms(state.range(0)));
-    g_osForEachDo = FreshCollector();
-    if (!SameResult(state, house.ForEachDoToString(), PlainCollect(rooms))) {
+    g_osForEachDo = floor_form::FreshCollector();
+    if (!SameResult(state, house.ForEachDoToString(), collect(rooms))) {
         return;
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(PlainCollect(rooms));
+        benchmark::DoNotOptimize(collect(rooms));
     }
     state.SetComplexityN(state.range(0));
+}
+
+void ForEachDoToStringFloor(benchmark::State& state) {
+    CollectPlain(state, floor_form::Collect);
+}
+
+void ForEachDoToStringStream(benchmark::State& state) {
+    CollectPlain(state, stream_form::Collect);
 }
 
 // Copy construction of a house of N rooms, and its destruction.
@@ -277,9 +306,9 @@ void CopyConstructOurs(benchmark::State& state) {
 }
 
 void CopyConstructFloor(benchmark::State& state) {
-    const std::list<floor_plain::Room> rooms = ListOf(state.range(0));
+    const std::list<plain::Room> rooms = ListOf(state.range(0));
     for (auto _ : state) {
-        std::list<floor_plain::Room> copy(rooms);
+        std::list<plain::Room> copy(rooms);
         benchmark::DoNotOptimize(copy);
     }
     state.SetComplexityN(state.range(0));
@@ -301,10 +330,10 @@ void CopyAssignOurs(benchmark::State& state) {
 }
 
 void CopyAssignFloor(benchmark::State& state) {
-    const std::list<floor_plain::Room> rooms = ListOf(state.range(0));
+    const std::list<plain::Room> rooms = ListOf(state.range(0));
     // The assignment itself is what is measured; nothing reads the result.
     // cppcheck-suppress unreadVariable
-    std::list<floor_plain::Room> target(rooms.rbegin(), rooms.rend());
+    std::list<plain::Room> target(rooms.rbegin(), rooms.rend());
     for (auto _ : state) {
         // cppcheck-suppress unreadVariable
         target = rooms;
@@ -329,11 +358,11 @@ BENCHMARK(InsertWideFloor)
     ->Complexity(benchmark::oNSquared);
 BENCHMARK(FindMissOurs)
     ->Name("FindMiss/ours")
-    ->Apply(RoomCounts)
+    ->Apply(RoomCountsBelowFull)
     ->Complexity(benchmark::oN);
 BENCHMARK(FindMissFloor)
     ->Name("FindMiss/floor")
-    ->Apply(RoomCounts)
+    ->Apply(RoomCountsBelowFull)
     ->Complexity(benchmark::oN);
 BENCHMARK(EqualReversedOurs)
     ->Name("EqualReversed/ours")
@@ -351,12 +380,32 @@ BENCHMARK(ToStringFloor)
     ->Name("HouseToString/floor")
     ->Apply(RoomCounts)
     ->Complexity(benchmark::oN);
+BENCHMARK(ToStringStream)
+    ->Name("HouseToString/stream")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oN);
+BENCHMARK(DebugInfoOurs)
+    ->Name("HouseDebugInfo/ours")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oN);
+BENCHMARK(DebugInfoFloor)
+    ->Name("HouseDebugInfo/floor")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oN);
+BENCHMARK(DebugInfoStream)
+    ->Name("HouseDebugInfo/stream")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oN);
 BENCHMARK(ForEachDoToStringOurs)
     ->Name("ForEachDoToString/ours")
     ->Apply(RoomCounts)
     ->Complexity(benchmark::oN);
 BENCHMARK(ForEachDoToStringFloor)
     ->Name("ForEachDoToString/floor")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oN);
+BENCHMARK(ForEachDoToStringStream)
+    ->Name("ForEachDoToString/stream")
     ->Apply(RoomCounts)
     ->Complexity(benchmark::oN);
 BENCHMARK(CopyConstructOurs)

@@ -1,96 +1,91 @@
-// The text operations of a date, a room and a cash office (ToString and
-// DebugInfo), each beside its floor: the same text written plainly into a
-// fresh stream (bench/Floor.h).
+// The text operations of a date, a room, a cash office and an error object
+// (ToString and DebugInfo), each beside its floor, the least work that gives
+// the same bytes (bench/Floor.h), and its stream form, the same text written
+// into fresh streams (bench/StreamForm.h).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <ostream>
 #include <string>
 
 #include "bench/Floor.h"
 #include "bench/Iterations.h"
+#include "bench/PlainData.h"
+#include "bench/StreamForm.h"
 #include "model/CashOffice.h"
 #include "model/Date.h"
+#include "model/Exception.h"
 #include "model/Room.h"
 
 namespace {
 
+const char* const kMessage = "CHouse::Insert: out of memory";
+
 const CDate kDate(27, 12, 1978, 0, 0, 0);
 const CRoom kRoom(10, 20);
 const CCashOffice kCashOffice(10, 20, 1);
+const CException kError(kMessage, &kRoom);
 
-const floor_plain::Room kRoomPlain(10, 20);
+const plain::Room kRoomPlain(10, 20);
 constexpr std::int32_t kCounter = 1;
+const plain::Error kErrorPlain{kMessage, kRoomPlain, &kRoom};
 
-std::string DateDump(const floor_plain::Date& date) {
-    return floor_plain::Text([&](std::ostream& os) {
-        os << "DEBUG info for 'CDate'" << std::endl
-           << "      m_nDay    = " << date.nDay << std::endl
-           << "      m_nMonth  = " << date.nMonth << std::endl
-           << "      m_nYear   = " << date.nYear << std::endl
-           << "      m_nHour   = " << date.nHour << std::endl
-           << "      m_nMinute = " << date.nMinute << std::endl
-           << "      m_nSecond = " << date.nSecond << std::endl;
-    });
-}
-
-std::string RoomDump(const floor_plain::Room& room) {
-    return floor_plain::Text([&](std::ostream& os) {
-        os << "DEBUG info for 'CRoom'" << std::endl
-           << "      m_nArea         = " << room.second
-           << "      m_nNumberOfRoom = " << room.first << std::endl;
-    });
-}
-
-// The room line is made by the room's own text operation, in its own stream.
-std::string CashOfficeText(const floor_plain::Room& room,
-                           std::int32_t nCounter) {
-    if (!floor_plain::IsValid(room) || nCounter <= 0 || nCounter > 100) {
-        return {};
-    }
-    return floor_plain::Text([&](std::ostream& os) {
-        floor_plain::WriteZ(os, floor_plain::RoomText(room));
-        os << " Counter no. " << nCounter << "." << std::endl;
-    });
-}
-
-// The room's dump is made by the room's own dump, in its own stream.
-std::string CashOfficeDump(const floor_plain::Room& room,
-                           std::int32_t nCounter) {
-    return floor_plain::Text([&](std::ostream& os) {
-        floor_plain::WriteZ(os, RoomDump(room));
-        os << "DEBUG info for 'CCashOffice'" << std::endl
-           << "      m_nNumberOfCounter = " << nCounter << std::endl;
-    });
-}
-
-// Each operation: Ours() is the library's, Floor() the same text written
-// plainly.
+// Each operation: Ours() is the library's, Floor() and Stream() the same
+// text in the least form and in the stream form.
 struct DateToString {
     static std::string Ours() { return kDate.ToString(); }
     static std::string Floor() {
-        return floor_plain::DateText(floor_plain::kFoundation);
+        return floor_form::DateText(plain::kFoundation);
+    }
+    static std::string Stream() {
+        return stream_form::DateText(plain::kFoundation);
     }
 };
 struct DateDebugInfo {
     static std::string Ours() { return kDate.DebugInfo(); }
-    static std::string Floor() { return DateDump(floor_plain::kFoundation); }
+    static std::string Floor() {
+        return floor_form::DateDump(plain::kFoundation);
+    }
+    static std::string Stream() {
+        return stream_form::DateDump(plain::kFoundation);
+    }
 };
 struct RoomToString {
     static std::string Ours() { return kRoom.ToString(); }
-    static std::string Floor() { return floor_plain::RoomText(kRoomPlain); }
+    static std::string Floor() { return floor_form::RoomText(kRoomPlain); }
+    static std::string Stream() { return stream_form::RoomText(kRoomPlain); }
 };
 struct RoomDebugInfo {
     static std::string Ours() { return kRoom.DebugInfo(); }
-    static std::string Floor() { return RoomDump(kRoomPlain); }
+    static std::string Floor() { return floor_form::RoomDump(kRoomPlain); }
+    static std::string Stream() { return stream_form::RoomDump(kRoomPlain); }
 };
 struct CashOfficeToString {
     static std::string Ours() { return kCashOffice.ToString(); }
-    static std::string Floor() { return CashOfficeText(kRoomPlain, kCounter); }
+    static std::string Floor() {
+        return floor_form::CashOfficeText(kRoomPlain, kCounter);
+    }
+    static std::string Stream() {
+        return stream_form::CashOfficeText(kRoomPlain, kCounter);
+    }
 };
 struct CashOfficeDebugInfo {
     static std::string Ours() { return kCashOffice.DebugInfo(); }
-    static std::string Floor() { return CashOfficeDump(kRoomPlain, kCounter); }
+    static std::string Floor() {
+        return floor_form::CashOfficeDump(kRoomPlain, kCounter);
+    }
+    static std::string Stream() {
+        return stream_form::CashOfficeDump(kRoomPlain, kCounter);
+    }
+};
+struct ExceptionToString {
+    static std::string Ours() { return kError.ToString(); }
+    static std::string Floor() { return floor_form::ErrorText(kErrorPlain); }
+    static std::string Stream() { return stream_form::ErrorText(kErrorPlain); }
+};
+struct ExceptionDebugInfo {
+    static std::string Ours() { return kError.DebugInfo(); }
+    static std::string Floor() { return floor_form::ErrorDump(kErrorPlain); }
+    static std::string Stream() { return stream_form::ErrorDump(kErrorPlain); }
 };
 
 template <class Operation>
@@ -100,6 +95,8 @@ void TextOurs(benchmark::State& state) {
     }
 }
 
+// A floor or a stream form that does not give our text would measure
+// something else: the benchmark stops with an error instead.
 template <class Operation>
 void TextFloor(benchmark::State& state) {
     if (Operation::Ours() != Operation::Floor()) {
@@ -111,41 +108,35 @@ void TextFloor(benchmark::State& state) {
     }
 }
 
+template <class Operation>
+void TextStream(benchmark::State& state) {
+    if (Operation::Ours() != Operation::Stream()) {
+        state.SkipWithError("the stream form's text differs from ours");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Operation::Stream());
+    }
+}
+
 }  // namespace
 
-BENCHMARK_TEMPLATE(TextOurs, DateToString)
-    ->Name("DateToString/ours")
-    ->Apply(FixIterations);
-BENCHMARK_TEMPLATE(TextFloor, DateToString)
-    ->Name("DateToString/floor")
-    ->Apply(FixIterations);
-BENCHMARK_TEMPLATE(TextOurs, DateDebugInfo)
-    ->Name("DateDebugInfo/ours")
-    ->Apply(FixIterations);
-BENCHMARK_TEMPLATE(TextFloor, DateDebugInfo)
-    ->Name("DateDebugInfo/floor")
-    ->Apply(FixIterations);
-BENCHMARK_TEMPLATE(TextOurs, RoomToString)
-    ->Name("RoomToString/ours")
-    ->Apply(FixIterations);
-BENCHMARK_TEMPLATE(TextFloor, RoomToString)
-    ->Name("RoomToString/floor")
-    ->Apply(FixIterations);
-BENCHMARK_TEMPLATE(TextOurs, RoomDebugInfo)
-    ->Name("RoomDebugInfo/ours")
-    ->Apply(FixIterations);
-BENCHMARK_TEMPLATE(TextFloor, RoomDebugInfo)
-    ->Name("RoomDebugInfo/floor")
-    ->Apply(FixIterations);
-BENCHMARK_TEMPLATE(TextOurs, CashOfficeToString)
-    ->Name("CashOfficeToString/ours")
-    ->Apply(FixIterations);
-BENCHMARK_TEMPLATE(TextFloor, CashOfficeToString)
-    ->Name("CashOfficeToString/floor")
-    ->Apply(FixIterations);
-BENCHMARK_TEMPLATE(TextOurs, CashOfficeDebugInfo)
-    ->Name("CashOfficeDebugInfo/ours")
-    ->Apply(FixIterations);
-BENCHMARK_TEMPLATE(TextFloor, CashOfficeDebugInfo)
-    ->Name("CashOfficeDebugInfo/floor")
-    ->Apply(FixIterations);
+#define HOUSE_TEXT_BENCHMARKS(Operation)      \
+    BENCHMARK_TEMPLATE(TextOurs, Operation)   \
+        ->Name(#Operation "/ours")            \
+        ->Apply(FixIterations);               \
+    BENCHMARK_TEMPLATE(TextFloor, Operation)  \
+        ->Name(#Operation "/floor")           \
+        ->Apply(FixIterations);               \
+    BENCHMARK_TEMPLATE(TextStream, Operation) \
+        ->Name(#Operation "/stream")          \
+        ->Apply(FixIterations)
+
+HOUSE_TEXT_BENCHMARKS(DateToString);
+HOUSE_TEXT_BENCHMARKS(DateDebugInfo);
+HOUSE_TEXT_BENCHMARKS(RoomToString);
+HOUSE_TEXT_BENCHMARKS(RoomDebugInfo);
+HOUSE_TEXT_BENCHMARKS(CashOfficeToString);
+HOUSE_TEXT_BENCHMARKS(CashOfficeDebugInfo);
+HOUSE_TEXT_BENCHMARKS(ExceptionToString);
+HOUSE_TEXT_BENCHMARKS(ExceptionDebugInfo);

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <ios>
 #include <iterator>
-#include <ostream>
+#include <locale>
 #include <sstream>
 
 #include "core/CheckedOps.h"
@@ -24,9 +24,19 @@ constexpr const char* kClassName = "CHouse";
 // house can come to hold one room more than the limit.
 constexpr std::size_t kMaxRooms = HOUSE_MAX_ROOMS;
 
+// The longest pieces of the texts: the head (with a date of the longest
+// year and the longest count) and each room's line with its indentation.
+constexpr std::size_t kTextHeadSize = 90;
+constexpr std::size_t kTextRoomSize = 52;
+constexpr std::size_t kDumpHeadSize = 118;
+constexpr std::size_t kDumpRoomSize = 57;
+
+// The collector raises on a failed write, so that a failed append is seen,
+// and writes in the classic locale, whatever the program's global one is.
 std::ostringstream MakeCollector() {
     std::ostringstream os;
     os.exceptions(std::ios_base::badbit);
+    os.imbue(std::locale::classic());
     return os;
 }
 
@@ -68,30 +78,40 @@ CHouse::CHouse(const CHouse& other)
 
 CHouse::~CHouse() = default;
 
+// The date's and the rooms' descriptions are written straight into the
+// house's own text.
 std::string CHouse::ToString() const {
-    return DescribeIfValid(*this, [this](std::ostream& os) {
-        os << "The house was founded on ";
-        WriteText(os, m_dtDateOfFoundation.ToString());
-        os << " and consists of " << m_vecSet.size() << " rooms: " << std::endl;
+    const std::size_t nSize = kTextHeadSize + kTextRoomSize * m_vecSet.size();
+    return DescribeIfValid(*this, nSize, [this](CTextWriter& writer) {
+        writer.Literal("The house was founded on ");
+        m_dtDateOfFoundation.WriteDescription(writer);
+        writer.Literal(" and consists of ")
+            .Number(m_vecSet.size())
+            .Literal(" rooms: ")
+            .EndLine();
         for (const CRoom& room : m_vecSet) {
-            os << "   ";
-            WriteText(os, room.ToString());
-            os << std::endl;
+            writer.Literal("   ");
+            room.WriteDescription(writer);
+            writer.EndLine();
         }
     });
 }
 
 std::string CHouse::DebugInfo() const {
-    return BuildDump(kClassName, [this](std::ostream& os) {
-        os << "  m_dtDateOfFoundation=";
-        WriteText(os, m_dtDateOfFoundation.ToString());
-        os << std::endl
-           << "   m_nCount=" << m_vecSet.size() << std::endl
-           << "  m_vecSet=" << std::endl;
+    const std::size_t nSize = kDumpHeadSize + kDumpRoomSize * m_vecSet.size();
+    return BuildDump(kClassName, nSize, [this](CTextWriter& writer) {
+        writer.Literal("  m_dtDateOfFoundation=");
+        m_dtDateOfFoundation.WriteDescription(writer);
+        writer.EndLine()
+            .Literal("   m_nCount=")
+            .Number(m_vecSet.size())
+            .EndLine()
+            .Literal("  m_vecSet=")
+            .EndLine();
         for (const CRoom& room : m_vecSet) {
-            os << "        ";
-            WriteText(os, room.ToString());
-            os << std::endl;
+            writer.Literal("        ");
+            room.WriteDescription(writer);
+            writer.EndLine();
         }
     });
 }

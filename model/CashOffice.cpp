@@ -1,12 +1,18 @@
 #include "model/CashOffice.h"
 
-#include <ostream>
+#include <cstddef>
 
 #include "core/CheckedOps.h"
 #include "core/TextBuilder.h"
 
 namespace {
+
 constexpr const char* kClassName = "CCashOffice";
+// The longest text: the longest room line and a counter of 100.
+constexpr std::size_t kTextSize = 66;
+// The longest dump: the room's and a counter of eleven characters.
+constexpr std::size_t kDumpSize = 162;
+
 }  // namespace
 
 CCashOffice::CCashOffice(std::int32_t nNumberOfRoom, std::int32_t nArea,
@@ -18,18 +24,26 @@ CCashOffice::CCashOffice(const CCashOffice& other) = default;
 CCashOffice::~CCashOffice() = default;
 
 std::string CCashOffice::ToString() const {
-    return DescribeIfValid(*this, [this](std::ostream& os) {
-        WriteText(os, CRoom::ToString());
-        os << " Counter no. " << m_nNumberOfCounter << "." << std::endl;
+    return DescribeIfValid(*this, kTextSize, [this](CTextWriter& writer) {
+        // The room's own description of this object, which asks this
+        // object's IsValid: the full room line, since that answered true.
+        CRoom::WriteDescription(writer);
+        writer.Literal(" Counter no. ")
+            .Number(m_nNumberOfCounter)
+            .Literal(".")
+            .EndLine();
     });
 }
 
 std::string CCashOffice::DebugInfo() const {
-    return BuildText([this](std::ostream& os) {
-        WriteText(os, CRoom::DebugInfo());
-        WriteDumpHeader(os, kClassName);
-        os << "      m_nNumberOfCounter = " << m_nNumberOfCounter << std::endl;
-    });
+    CTextWriter writer(kDumpSize);
+    // The room's own dump of this object, then this class's section.
+    WriteRoomDump(writer);
+    WriteDumpHeader(writer, kClassName);
+    writer.Literal("      m_nNumberOfCounter = ")
+        .Number(m_nNumberOfCounter)
+        .EndLine();
+    return writer.Take();
 }
 
 std::string CCashOffice::ClassName() const { return kClassName; }

@@ -1,9 +1,8 @@
 #include "model/Date.h"
 
 #include <array>
+#include <cstddef>
 #include <ctime>
-#include <iomanip>
-#include <ostream>
 
 #include "core/CheckedOps.h"
 #include "core/TextBuilder.h"
@@ -11,6 +10,10 @@
 namespace {
 
 constexpr const char* kClassName = "CDate";
+// The longest text: a year of ten digits.
+constexpr std::size_t kTextSize = 27;
+// The longest dump: six numbers of ten digits.
+constexpr std::size_t kDumpSize = 197;
 
 constexpr std::array<std::uint32_t, 12> kDaysInMonth = {31, 28, 31, 30, 31, 30,
                                                         31, 31, 30, 31, 30, 31};
@@ -20,11 +23,6 @@ std::uint32_t DaysInMonth(std::uint32_t nMonth, std::uint32_t nYear) {
         return 29;
     }
     return kDaysInMonth.at(nMonth - 1);
-}
-
-// The width applies to the next number only, so it is set before each one.
-std::ostream& TwoDigits(std::ostream& os, std::uint32_t nValue) {
-    return os << std::setw(2) << std::setfill('0') << nValue;
 }
 
 }  // namespace
@@ -68,23 +66,19 @@ CDate::CDate(std::uint32_t nDay, std::uint32_t nMonth, std::uint32_t nYear,
 CDate::~CDate() = default;
 
 std::string CDate::ToString() const {
-    return DescribeIfValid(*this, [this](std::ostream& os) {
-        TwoDigits(os, m_nDay) << '.';
-        TwoDigits(os, m_nMonth) << '.' << m_nYear << " - ";
-        TwoDigits(os, m_nHour) << ':';
-        TwoDigits(os, m_nMinute) << ':';
-        TwoDigits(os, m_nSecond);
+    return DescribeIfValid(*this, kTextSize, [this](CTextWriter& writer) {
+        WriteDateText(writer);
     });
 }
 
 std::string CDate::DebugInfo() const {
-    return BuildDump(kClassName, [this](std::ostream& os) {
-        os << "      m_nDay    = " << m_nDay << std::endl
-           << "      m_nMonth  = " << m_nMonth << std::endl
-           << "      m_nYear   = " << m_nYear << std::endl
-           << "      m_nHour   = " << m_nHour << std::endl
-           << "      m_nMinute = " << m_nMinute << std::endl
-           << "      m_nSecond = " << m_nSecond << std::endl;
+    return BuildDump(kClassName, kDumpSize, [this](CTextWriter& writer) {
+        writer.Literal("      m_nDay    = ").Number(m_nDay).EndLine();
+        writer.Literal("      m_nMonth  = ").Number(m_nMonth).EndLine();
+        writer.Literal("      m_nYear   = ").Number(m_nYear).EndLine();
+        writer.Literal("      m_nHour   = ").Number(m_nHour).EndLine();
+        writer.Literal("      m_nMinute = ").Number(m_nMinute).EndLine();
+        writer.Literal("      m_nSecond = ").Number(m_nSecond).EndLine();
     });
 }
 
@@ -104,6 +98,27 @@ bool CDate::IsValid() const {
     }
     return m_nDay >= 1 && m_nDay <= DaysInMonth(m_nMonth, m_nYear) &&
            m_nHour <= 23 && m_nMinute <= 59 && m_nSecond <= 59;
+}
+
+void CDate::WriteDescription(CTextWriter& writer) const {
+    if (IsValid()) {
+        WriteDateText(writer);
+    }
+}
+
+void CDate::WriteDateText(CTextWriter& writer) const {
+    // Every field but the year is two digits wide, filled with '0'.
+    writer.TwoDigits(m_nDay)
+        .Literal(".")
+        .TwoDigits(m_nMonth)
+        .Literal(".")
+        .Number(m_nYear)
+        .Literal(" - ")
+        .TwoDigits(m_nHour)
+        .Literal(":")
+        .TwoDigits(m_nMinute)
+        .Literal(":")
+        .TwoDigits(m_nSecond);
 }
 
 CDate& CDate::operator=(const CDate& other) = default;

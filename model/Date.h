@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/BasicClass.h"
+#include "core/TextWriter.h"
 
 /// Reads the current local time into the six out-parameters. When the clock or
 /// the conversion to local time gives no result, all six are set to 0, which
@@ -50,11 +51,18 @@ class CDate : public CBasicClass {
     bool IsEqual(const CBasicClass* pOther) const override;
     bool IsValid() const override;
 
+    /// Appends exactly what ToString returns to an open writer: the date
+    /// text, or nothing when IsValid answers false. The house's texts hold
+    /// their date this way, without a string of its own.
+    void WriteDescription(CTextWriter& writer) const;
+
     CDate& operator=(const CDate& other);
     /// Equal when all six fields are pairwise equal.
     bool operator==(const CDate& other) const;
 
   private:
+    void WriteDateText(CTextWriter& writer) const;
+
     std::uint32_t m_nDay = 0;
     std::uint32_t m_nMonth = 0;
     std::uint32_t m_nYear = 0;

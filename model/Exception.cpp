@@ -1,6 +1,6 @@
 #include "model/Exception.h"
 
-#include <ostream>
+#include <cstddef>
 #include <utility>
 
 #include "core/CheckedOps.h"
@@ -9,6 +9,10 @@
 namespace {
 
 constexpr const char* kClassName = "CException";
+// The text's and the dump's own pieces, besides the message (and the
+// source's text).
+constexpr std::size_t kTextSize = 19;
+constexpr std::size_t kDumpSize = 76;
 
 // Marks an error object as having its text built on this thread for as long
 // as it lives. The marks form a chain of stack frames, innermost first, so
@@ -59,22 +63,25 @@ std::string CException::ToString() const {
         const CTextInProgress mark(this);
         strSource = m_pSource->ToString();
     }
-    return BuildText([&](std::ostream& os) {
-        os << "Exception ";
-        WriteText(os, m_strError);
-        os << " thrown." << std::endl;
-        WriteText(os, strSource);
-    });
+    CTextWriter writer(kTextSize + m_strError.size() + strSource.size());
+    writer.Literal("Exception ")
+        .Text(m_strError)
+        .Literal(" thrown.")
+        .EndLine()
+        .Text(strSource);
+    return writer.Take();
 }
 
 std::string CException::DebugInfo() const {
-    return BuildDump(kClassName, [this](std::ostream& os) {
-        os << "   m_strError=";
-        WriteText(os, m_strError);
-        os << std::endl
-           << "   m_pSource=" << static_cast<const void*>(m_pSource)
-           << std::endl;
-    });
+    return BuildDump(kClassName, kDumpSize + m_strError.size(),
+                     [this](CTextWriter& writer) {
+                         writer.Literal("   m_strError=")
+                             .Text(m_strError)
+                             .EndLine()
+                             .Literal("   m_pSource=")
+                             .Pointer(m_pSource)
+                             .EndLine();
+                     });
 }
 
 std::string CException::ClassName() const { return kClassName; }

@@ -1,12 +1,18 @@
 #include "model/Room.h"
 
-#include <ostream>
+#include <cstddef>
 
 #include "core/CheckedOps.h"
 #include "core/TextBuilder.h"
 
 namespace {
+
 constexpr const char* kClassName = "CRoom";
+// The longest room line: both numbers 100.
+constexpr std::size_t kTextSize = 48;
+// The longest dump: both numbers of eleven characters.
+constexpr std::size_t kDumpSize = 94;
+
 }  // namespace
 
 CRoom::CRoom(std::int32_t nNumberOfRoom, std::int32_t nArea)
@@ -15,17 +21,15 @@ CRoom::CRoom(std::int32_t nNumberOfRoom, std::int32_t nArea)
 CRoom::~CRoom() = default;
 
 std::string CRoom::ToString() const {
-    return DescribeIfValid(*this, [this](std::ostream& os) {
-        os << "Room no. " << m_nNumberOfRoom << " covers an area of " << m_nArea
-           << " square feet." << std::endl;
+    return DescribeIfValid(*this, kTextSize, [this](CTextWriter& writer) {
+        WriteRoomLine(writer);
     });
 }
 
 std::string CRoom::DebugInfo() const {
-    return BuildDump(kClassName, [this](std::ostream& os) {
-        os << "      m_nArea         = " << m_nArea
-           << "      m_nNumberOfRoom = " << m_nNumberOfRoom << std::endl;
-    });
+    CTextWriter writer(kDumpSize);
+    WriteRoomDump(writer);
+    return writer.Take();
 }
 
 std::string CRoom::ClassName() const { return kClassName; }
@@ -41,4 +45,28 @@ bool CRoom::IsEqual(const CBasicClass* pOther) const {
 bool CRoom::IsValid() const {
     return m_nArea > 0 && m_nArea <= 100 && m_nNumberOfRoom > 0 &&
            m_nNumberOfRoom <= 100;
+}
+
+void CRoom::WriteDescription(CTextWriter& writer) const {
+    if (IsValid()) {
+        WriteRoomLine(writer);
+    }
+}
+
+void CRoom::WriteRoomDump(CTextWriter& writer) const {
+    WriteDumpHeader(writer, kClassName);
+    writer.Literal("      m_nArea         = ")
+        .Number(m_nArea)
+        .Literal("      m_nNumberOfRoom = ")
+        .Number(m_nNumberOfRoom)
+        .EndLine();
+}
+
+void CRoom::WriteRoomLine(CTextWriter& writer) const {
+    writer.Literal("Room no. ")
+        .Number(m_nNumberOfRoom)
+        .Literal(" covers an area of ")
+        .Number(m_nArea)
+        .Literal(" square feet.")
+        .EndLine();
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/BasicClass.h"
+#include "core/TextWriter.h"
 
 class CRoom : public CBasicClass {
   public:
@@ -38,6 +39,13 @@ class CRoom : public CBasicClass {
     /// Both the area and the room number lie from 1 to 100.
     bool IsValid() const override;
 
+    /// Appends exactly what CRoom::ToString returns for this object to an
+    /// open writer: the room line, or nothing when the object's own IsValid
+    /// (asked through the virtual table) answers false. The house's texts and
+    /// the cash office's text hold the room's description this way, without
+    /// a string of its own.
+    void WriteDescription(CTextWriter& writer) const;
+
     CRoom& operator=(const CRoom& other) = default;
     /// Equal when the room numbers and the areas are equal. Defined here, so
     /// that the house's searches, which compare every stored room, compile
@@ -48,8 +56,15 @@ class CRoom : public CBasicClass {
     }
 
   protected:
+    /// Appends exactly what CRoom::DebugInfo returns for this object, so that
+    /// a derived class's dump begins with it in the same text.
+    void WriteRoomDump(CTextWriter& writer) const;
+
     std::int32_t m_nNumberOfRoom;
     std::int32_t m_nArea;
+
+  private:
+    void WriteRoomLine(CTextWriter& writer) const;
 };
 
 #endif  // HOUSE_MODEL_ROOM_H
