@@ -18,6 +18,7 @@
 #include "bench/Iterations.h"
 #include "bench/PlainData.h"
 #include "bench/StreamForm.h"
+#include "core/TextBuilder.h"
 #include "house/House.h"
 #include "model/Date.h"
 #include "model/Room.h"
@@ -294,6 +295,55 @@ void ForEachDoToStringStream(benchmark::State& state) {
     CollectPlain(state, stream_form::Collect);
 }
 
+// What the collector's lock costs. ForEachDoToString/unlocked is
+// ForEachDoToString with each append made exactly as AppendRoomText makes
+// it, but without the lock, from one thread: beside ForEachDoToString/ours
+// it shows the uncontended lock.
+
+void AppendUnlocked(CRoom* pRoom) {
+    const std::string strText = pRoom->ToString();
+    const std::streampos posKept = g_osForEachDo.tellp();
+    try {
+        WriteText(g_osForEachDo, strText);
+    } catch (...) {
+        g_osForEachDo.clear();
+        g_osForEachDo.seekp(posKept);
+        throw;
+    }
+}
+
+void ForEachDoToStringUnlocked(benchmark::State& state) {
+    CHouse house = HouseOf(Rooms(state.range(0)));
+    for (auto _ : state) {
+        g_osForEachDo = floor_form::FreshCollector();
+        house.ForEachDo(AppendUnlocked);
+        std::string strCollected = g_osForEachDo.str();
+        strCollected.resize(static_cast<std::size_t>(g_osForEachDo.tellp()));
+        benchmark::DoNotOptimize(strCollected);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// The appends of ForEachDoToString, ForEachDo(AppendRoomText), from 1, 2, 4
+// and 8 threads at once, each on a house of its own: each append takes the
+// collector's lock, which the threads contend for. (ForEachDoToString also
+// copies the whole collector out, and the collector grows with every call
+// of every thread, so the whole call cannot be repeated often enough to
+// time.) Thread 0 empties the collector before the threads start, and the
+// number of iterations is fixed, so that the collector stays small.
+constexpr std::int64_t kAppendRooms = 64;
+
+void ForEachDoAppendsOurs(benchmark::State& state) {
+    CHouse house = HouseOf(Rooms(kAppendRooms));
+    if (state.thread_index() == 0) {
+        g_osForEachDo = floor_form::FreshCollector();
+    }
+    for (auto _ : state) {
+        house.ForEachDo(AppendRoomText);
+    }
+    state.SetItemsProcessed(state.iterations() * kAppendRooms);
+}
+
 // Copy construction of a house of N rooms, and its destruction.
 
 void CopyConstructOurs(benchmark::State& state) {
@@ -408,6 +458,15 @@ BENCHMARK(ForEachDoToStringStream)
     ->Name("ForEachDoToString/stream")
     ->Apply(RoomCounts)
     ->Complexity(benchmark::oN);
+BENCHMARK(ForEachDoToStringUnlocked)
+    ->Name("ForEachDoToString/unlocked")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oN);
+BENCHMARK(ForEachDoAppendsOurs)
+    ->Name("ForEachDoAppends/ours")
+    ->Iterations(2000)
+    ->UseRealTime()
+    ->ThreadRange(1, 8);
 BENCHMARK(CopyConstructOurs)
     ->Name("CopyConstruct/ours")
     ->Apply(RoomCounts)

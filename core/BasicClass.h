@@ -12,6 +12,14 @@
 /// The order of the virtual operations is part of the design: destructor,
 /// ToString, DebugInfo, ClassName, Assign, IsEqual, IsValid. A class that adds
 /// virtual operations places them after these.
+///
+/// Threads, for every class of the family, as for the standard library's own
+/// types: distinct objects may be used from distinct threads at once, and the
+/// const operations of one object (its texts, IsValid, IsEqual, the equality
+/// operator, copying from it) may run in several threads at once; anything
+/// else on one object (assignment, Assign, a house's Insert, Find,
+/// ForEachDo) needs the caller's own synchronisation, as with a standard
+/// container.
 #ifndef HOUSE_CORE_BASICCLASS_H
 #define HOUSE_CORE_BASICCLASS_H
 

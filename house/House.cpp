@@ -6,6 +6,7 @@
 #include <ios>
 #include <iterator>
 #include <locale>
+#include <mutex>
 #include <sstream>
 
 #include "core/CheckedOps.h"
@@ -31,6 +32,12 @@ constexpr std::size_t kTextRoomSize = 52;
 constexpr std::size_t kDumpHeadSize = 118;
 constexpr std::size_t kDumpRoomSize = 57;
 
+// Guards g_osForEachDo: every append and every read of it is made under
+// this lock, so a room text in it is always whole. A std::mutex is
+// constant-initialised, so the lock is ready before any static constructor
+// runs.
+std::mutex g_mtxForEachDo;
+
 // The collector raises on a failed write, so that a failed append is seen,
 // and writes in the classic locale, whatever the program's global one is.
 std::ostringstream MakeCollector() {
@@ -48,7 +55,10 @@ std::ostringstream MakeCollector() {
 std::ostringstream g_osForEachDo = MakeCollector();
 
 void AppendRoomText(CRoom* pRoom) {
+    // The text is built before the lock is taken: the lock guards the
+    // collector alone.
     const std::string strText = pRoom->ToString();
+    const std::lock_guard<std::mutex> lock(g_mtxForEachDo);
     const std::streampos posKept = g_osForEachDo.tellp();
     try {
         WriteText(g_osForEachDo, strText);
@@ -212,6 +222,7 @@ void CHouse::ForEachDo(void (*pFunction)(CRoom*)) {
 
 std::string CHouse::ForEachDoToString() {
     ForEachDo(AppendRoomText);
+    const std::lock_guard<std::mutex> lock(g_mtxForEachDo);
     // Only what stands before the write position was collected: a failed
     // append may have left a piece of its text behind it.
     std::string strCollected = g_osForEachDo.str();

@@ -12,6 +12,13 @@
 ///
 /// Equality is one-way: a house equals another of the same date when it holds
 /// an equal room for every room of the other; order and counts play no part.
+///
+/// Threads: as every class of the family (see CBasicClass); ForEachDo runs
+/// its function on the calling thread. The collector is shared by every house
+/// and guarded by the library, so distinct houses may collect from distinct
+/// threads at once: every room text in the collector is whole, and a call
+/// returns everything appended so far, in the order of the appends, where
+/// other houses' texts may stand between this call's own.
 #ifndef HOUSE_HOUSE_HOUSE_H
 #define HOUSE_HOUSE_HOUSE_H
 

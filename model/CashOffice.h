@@ -8,6 +8,8 @@
 /// copy assignment and equality operators are virtual, so Assign and IsEqual
 /// reach them through the virtual table. A house stores a cash office as a
 /// plain room, without its counter.
+///
+/// Threads: as every class of the family (see CBasicClass).
 #ifndef HOUSE_MODEL_CASHOFFICE_H
 #define HOUSE_MODEL_CASHOFFICE_H
 

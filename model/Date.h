@@ -7,6 +7,9 @@
 /// another (months 1 to 12, days up to the month's length with February's
 /// leap day, 00:00:00 to 23:59:59; every year is accepted). Unlike the other
 /// classes of the family, a date compared with itself is equal.
+///
+/// Threads: as every class of the family (see CBasicClass). Reading the
+/// current local time (localtime_r) is safe from several threads at once.
 #ifndef HOUSE_MODEL_DATE_H
 #define HOUSE_MODEL_DATE_H
 

@@ -12,6 +12,11 @@
 /// cycles: an error object asked for its text while its text is already being
 /// built contributes empty text, so every text ends and each error object of
 /// a cycle is described once.
+///
+/// Threads: as every class of the family (see CBasicClass). ToString reads
+/// the source, so no other thread may change the source meanwhile; the marks
+/// that end a cycle are kept per thread, so error objects may describe
+/// themselves in several threads at once, also the same one.
 #ifndef HOUSE_MODEL_EXCEPTION_H
 #define HOUSE_MODEL_EXCEPTION_H
 

@@ -6,6 +6,8 @@
 /// values from 1 to 100) from another. Rooms are plain values: the house keeps
 /// CRoom copies of whatever room object is inserted into it, so a derived
 /// object such as a cash office is stored by its room part alone, on purpose.
+///
+/// Threads: as every class of the family (see CBasicClass).
 #ifndef HOUSE_MODEL_ROOM_H
 #define HOUSE_MODEL_ROOM_H
 
