@@ -4,10 +4,14 @@
 // tsan preset, ThreadSanitizer reports any data race of the library.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -100,12 +104,15 @@ class CWorker {
         }
         // Two error objects that name each other.
         m_first = CException("first", &m_second);
-        for (const CBasicClass* pObject : std::vector<const CBasicClass*>{
-                 &m_date, &m_house, &m_office, &m_error, &m_first, &shared}) {
-            m_vecExpected.emplace_back(pObject->ToString(),
-                                       pObject->DebugInfo());
-        }
+        const auto objects = Objects();
+        std::transform(objects.begin(), objects.end(), m_expected.begin(),
+                       [](const CBasicClass* pObject) {
+                           return std::make_pair(pObject->ToString(),
+                                                 pObject->DebugInfo());
+                       });
     }
+    CWorker(const CWorker&) = delete;
+    CWorker& operator=(const CWorker&) = delete;
 
     // Runs every operation many times; answers how many times each room
     // text was appended to the collector.
@@ -120,13 +127,21 @@ class CWorker {
     const std::map<TextKey, int>& Appended() const { return m_appended; }
 
   private:
+    static constexpr std::size_t kObjects = 6;
+
+    // The objects whose texts are checked: the thread's own and the shared
+    // house.
+    std::array<const CBasicClass*, kObjects> Objects() const {
+        return {&m_date, &m_house, &m_office, &m_error, &m_first, &m_shared};
+    }
+
     void CheckTexts() {
-        std::size_t nObject = 0;
-        for (const CBasicClass* pObject : std::vector<const CBasicClass*>{
-                 &m_date, &m_house, &m_office, &m_error, &m_first, &m_shared}) {
-            EXPECT_EQ(pObject->ToString(), m_vecExpected[nObject].first);
-            EXPECT_EQ(pObject->DebugInfo(), m_vecExpected[nObject].second);
-            ++nObject;
+        const auto objects = Objects();
+        for (std::size_t nObject = 0; nObject < kObjects; ++nObject) {
+            EXPECT_EQ(objects.at(nObject)->ToString(),
+                      m_expected.at(nObject).first);
+            EXPECT_EQ(objects.at(nObject)->DebugInfo(),
+                      m_expected.at(nObject).second);
         }
     }
 
@@ -185,7 +200,7 @@ class CWorker {
     CException m_first;
     CException m_second;
     const CHouse& m_shared;
-    std::vector<std::pair<std::string, std::string>> m_vecExpected;
+    std::array<std::pair<std::string, std::string>, kObjects> m_expected;
     std::map<TextKey, int> m_appended;
     std::size_t m_nSeen = 0;
 };
@@ -196,16 +211,18 @@ TEST(Concurrency, ThreadsWithTheirOwnObjectsAndOneSharedHouse) {
     ASSERT_TRUE(shared.Insert(CCashOffice(11, 21, 2)));
 
     const std::string strBefore = CollectorText();
-    std::vector<CWorker> vecWorkers;
+    std::vector<std::unique_ptr<CWorker>> vecWorkers;
     vecWorkers.reserve(kThreads);
     for (int nIndex = 0; nIndex < kThreads; ++nIndex) {
-        vecWorkers.emplace_back(nIndex, shared);
+        vecWorkers.push_back(std::make_unique<CWorker>(nIndex, shared));
     }
     std::vector<std::thread> vecThreads;
     vecThreads.reserve(kThreads);
-    for (CWorker& worker : vecWorkers) {
-        vecThreads.emplace_back([&worker] { worker.Run(); });
-    }
+    std::transform(
+        vecWorkers.begin(), vecWorkers.end(), std::back_inserter(vecThreads),
+        [](const std::unique_ptr<CWorker>& pWorker) {
+            return std::thread([&worker = *pWorker] { worker.Run(); });
+        });
     for (std::thread& thread : vecThreads) {
         thread.join();
     }
@@ -215,8 +232,8 @@ TEST(Concurrency, ThreadsWithTheirOwnObjectsAndOneSharedHouse) {
     const std::string strAfter = CollectorText();
     ASSERT_EQ(strAfter.compare(0, strBefore.size(), strBefore), 0);
     std::map<TextKey, int> expected;
-    for (const CWorker& worker : vecWorkers) {
-        for (const auto& [key, nCount] : worker.Appended()) {
+    for (const auto& pWorker : vecWorkers) {
+        for (const auto& [key, nCount] : pWorker->Appended()) {
             expected[key] += nCount;
         }
     }
