@@ -7,10 +7,10 @@
 // error, when standard output reported a failed write.
 #include <iostream>
 
-#include "core/TextBuilder.h"
-#include "house/House.h"
-#include "model/CashOffice.h"
-#include "model/Date.h"
+#include "house/core/TextBuilder.h"
+#include "house/container/House.h"
+#include "house/model/CashOffice.h"
+#include "house/model/Date.h"
 
 int main() {
     CHouse house{CDate{27, 12, 1978, 0, 0, 0}};
@@ -18,11 +18,11 @@ int main() {
     house.Insert(CCashOffice{11, 21, 2});
 
     std::cout << "ForEachDo: " << std::endl;
-    WriteText(std::cout, house.ForEachDoToString());
+    house::detail::WriteText(std::cout, house.ForEachDoToString());
     std::cout << std::endl;
 
     std::cout << "STL:       " << std::endl;
-    WriteText(std::cout, house.ToString());
+    house::detail::WriteText(std::cout, house.ToString());
     std::cout << std::endl;
 
     if (!std::cout) {

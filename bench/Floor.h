@@ -27,7 +27,7 @@
 #include <sstream>
 #include <string>
 
-#include "bench/PlainData.h"
+#include "PlainData.h"
 
 namespace floor_form {
 

@@ -14,18 +14,18 @@
 #include <string>
 #include <vector>
 
-#include "bench/Floor.h"
-#include "bench/Iterations.h"
-#include "bench/PlainData.h"
-#include "bench/StreamForm.h"
-#include "core/TextBuilder.h"
-#include "house/House.h"
-#include "model/Date.h"
-#include "model/Room.h"
+#include "Floor.h"
+#include "Iterations.h"
+#include "PlainData.h"
+#include "StreamForm.h"
+#include "house/core/TextBuilder.h"
+#include "house/container/House.h"
+#include "house/model/Date.h"
+#include "house/model/Room.h"
 
-// The process-wide collector of house/House.cpp. Its text only ever grows, so
-// the benchmark of ForEachDoToString starts each call on a fresh one.
-extern std::ostringstream g_osForEachDo;
+// The process-wide collector g_osForEachDo only ever grows, so the
+// benchmarks of ForEachDoToString start each call on a fresh one, from one
+// thread; the benchmark is the only place that replaces it.
 
 namespace {
 
@@ -304,7 +304,7 @@ void AppendUnlocked(CRoom* pRoom) {
     const std::string strText = pRoom->ToString();
     const std::streampos posKept = g_osForEachDo.tellp();
     try {
-        WriteText(g_osForEachDo, strText);
+        house::detail::WriteText(g_osForEachDo, strText);
     } catch (...) {
         g_osForEachDo.clear();
         g_osForEachDo.seekp(posKept);

@@ -5,6 +5,7 @@
 #define HOUSE_BENCH_PLAINDATA_H
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -35,6 +36,7 @@ constexpr Date kFoundation{27, 12, 1978, 0, 0, 0};
 // n distinct valid rooms (n at most 10000): numbers and areas from 1 to 100.
 inline std::vector<Room> DistinctRooms(std::int64_t n) {
     std::vector<Room> vecRooms;
+    vecRooms.reserve(static_cast<std::size_t>(n));
     for (std::int32_t k = 0; k < static_cast<std::int32_t>(n); ++k) {
         vecRooms.emplace_back(k % 100 + 1, k / 100 + 1);
     }

@@ -19,8 +19,8 @@
 #include <sstream>
 #include <string>
 
-#include "bench/Floor.h"
-#include "bench/PlainData.h"
+#include "Floor.h"
+#include "PlainData.h"
 
 namespace stream_form {
 

@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <string>
 
-#include "bench/Floor.h"
-#include "bench/Iterations.h"
-#include "bench/PlainData.h"
-#include "bench/StreamForm.h"
-#include "model/CashOffice.h"
-#include "model/Date.h"
-#include "model/Exception.h"
-#include "model/Room.h"
+#include "Floor.h"
+#include "Iterations.h"
+#include "PlainData.h"
+#include "StreamForm.h"
+#include "house/model/CashOffice.h"
+#include "house/model/Date.h"
+#include "house/model/Exception.h"
+#include "house/model/Room.h"
 
 namespace {
 

@@ -13,10 +13,10 @@ set(DOXYGEN_PROJECT_BRIEF "${PROJECT_DESCRIPTION}")
 set(DOXYGEN_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/docs")
 set(DOXYGEN_USE_MDFILE_AS_MAINPAGE "${PROJECT_SOURCE_DIR}/README.md")
 set(DOXYGEN_FILE_PATTERNS "*.h")
-# Names as users include them: "model/Room.h".
+# Names as users include them: "house/model/Room.h".
 set(DOXYGEN_FULL_PATH_NAMES YES)
-set(DOXYGEN_STRIP_FROM_PATH "${PROJECT_SOURCE_DIR}")
-set(DOXYGEN_STRIP_FROM_INC_PATH "${PROJECT_SOURCE_DIR}")
+set(DOXYGEN_STRIP_FROM_PATH "${PROJECT_SOURCE_DIR}/src")
+set(DOXYGEN_STRIP_FROM_INC_PATH "${PROJECT_SOURCE_DIR}/src")
 # The first sentence of a comment is its summary.
 set(DOXYGEN_JAVADOC_AUTOBRIEF YES)
 set(DOXYGEN_SORT_MEMBER_DOCS NO)
@@ -24,7 +24,5 @@ set(DOXYGEN_SORT_MEMBER_DOCS NO)
 set(DOXYGEN_WARN_IF_UNDOCUMENTED NO)
 doxygen_add_docs(docs
     "${PROJECT_SOURCE_DIR}/README.md"
-    "${PROJECT_SOURCE_DIR}/core"
-    "${PROJECT_SOURCE_DIR}/model"
-    "${PROJECT_SOURCE_DIR}/house"
+    "${PROJECT_SOURCE_DIR}/src/house"
     COMMENT "HTML documentation from the header comments")

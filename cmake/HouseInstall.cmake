@@ -3,28 +3,24 @@
 #
 # Installed: the static libraries with the exported targets house::core,
 # house::model, house::container and the umbrella house::house; the headers
-# in their folders core/, model/ and house/ below <includedir>/house, so that
-# users write #include "model/Room.h" as the library itself does, and no
-# folder of so common a name lands in <includedir> itself; house-demo.
-# Nothing built only for the tests is installed.
+# in <includedir>/house/, in their folders core/, model/ and container/, so
+# that users write #include "house/model/Room.h" as the library itself does
+# and the library owns one folder of <includedir>, named after itself;
+# house-demo. Nothing built only for the tests is installed.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-set(HOUSE_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/house")
 set(HOUSE_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/house"
     CACHE STRING "Where the CMake package files go, below the prefix")
 
 install(TARGETS house_core
     EXPORT house-targets
-    INCLUDES DESTINATION "${HOUSE_INSTALL_INCLUDEDIR}")
+    INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
 install(TARGETS house_model house_container house_house
     EXPORT house-targets
     ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}")
-install(DIRECTORY
-        "${PROJECT_SOURCE_DIR}/core"
-        "${PROJECT_SOURCE_DIR}/model"
-        "${PROJECT_SOURCE_DIR}/house"
-    DESTINATION "${HOUSE_INSTALL_INCLUDEDIR}"
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/src/house"
+    DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}"
     FILES_MATCHING PATTERN "*.h")
 if(TARGET house-demo)
     install(TARGETS house-demo RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")

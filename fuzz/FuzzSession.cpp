@@ -11,10 +11,9 @@
 #error "the harness is built with the house module's room limit"
 #endif
 
-// The process-wide collector of the house module. The session empties it
-// before each input, so that inputs do not depend on one another and the
-// collector does not grow over millions of runs.
-extern std::ostringstream g_osForEachDo;
+// The session empties the process-wide collector g_osForEachDo before each
+// input, so that inputs do not depend on one another and the collector does
+// not grow over millions of runs; the harness runs on one thread.
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "house/House.h"
-#include "model/CashOffice.h"
-#include "model/Date.h"
-#include "model/Room.h"
+#include "house/container/House.h"
+#include "house/model/CashOffice.h"
+#include "house/model/Date.h"
+#include "house/model/Room.h"
 
 namespace {
 

@@ -1,18 +1,28 @@
-# Dependencies point one way: app -> house -> model -> core. A source may
-# include project headers only from its own folder and the folders below it.
+# Dependencies point one way: app -> container -> model -> core. A source
+# may include the library's headers only from its own layer and the layers
+# below it, and always by the library's prefix: "house/<layer>/<name>.h".
 #   -DROOT=<source tree>
 set(allowed_core "core")
 set(allowed_model "core|model")
-set(allowed_house "core|model|house")
-set(allowed_app "core|model|house")
+set(allowed_container "core|model|container")
+set(allowed_app "core|model|container")
 set(failures "")
-foreach(folder core model house app)
-    file(GLOB sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+foreach(layer core model container app)
+    if(layer STREQUAL "app")
+        set(folder "${ROOT}/app")
+    else()
+        set(folder "${ROOT}/src/house/${layer}")
+    endif()
+    file(GLOB sources "${folder}/*.h" "${folder}/*.cpp")
+    if(NOT sources)
+        string(APPEND failures "\n  no sources in ${folder}")
+    endif()
     foreach(source ${sources})
         file(STRINGS "${source}" includes REGEX "^#include \"")
         foreach(line ${includes})
-            string(REGEX REPLACE "^#include \"([^/\"]+)/.*" "\\1" target "${line}")
-            if(NOT target MATCHES "^(${allowed_${folder}})$")
+            if(NOT line MATCHES "^#include \"house/([^/\"]+)/[^/\"]+\\.h\"")
+                string(APPEND failures "\n  ${source}: ${line} (not house/<layer>/)")
+            elseif(NOT CMAKE_MATCH_1 MATCHES "^(${allowed_${layer}})$")
                 string(APPEND failures "\n  ${source}: ${line}")
             endif()
         endforeach()

@@ -45,8 +45,8 @@ block_after("## Classes" "```mermaid" diagram)
 # Inheritance in the code: "Base <|-- Derived" for every class of a header,
 # and the folder that holds the header.
 set(code_edges "")
-foreach(folder core model house)
-    file(GLOB headers "${ROOT}/${folder}/*.h")
+foreach(folder core model container)
+    file(GLOB headers "${ROOT}/src/house/${folder}/*.h")
     foreach(header ${headers})
         file(STRINGS "${header}" declarations REGEX "^class [A-Za-z]+ : public")
         foreach(declaration ${declarations})

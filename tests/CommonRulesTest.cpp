@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "core/BasicClass.h"
-#include "house/House.h"
-#include "model/CashOffice.h"
-#include "model/Date.h"
-#include "model/Exception.h"
-#include "model/Room.h"
+#include "house/core/BasicClass.h"
+#include "house/container/House.h"
+#include "house/model/CashOffice.h"
+#include "house/model/Date.h"
+#include "house/model/Exception.h"
+#include "house/model/Room.h"
 
 namespace {
 

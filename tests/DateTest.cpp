@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <ctime>
 
-#include "model/Date.h"
-#include "model/Room.h"
+#include "house/model/Date.h"
+#include "house/model/Room.h"
 
 namespace {
 

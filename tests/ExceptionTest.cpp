@@ -3,12 +3,14 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <utility>
 
-#include "house/House.h"
-#include "model/CashOffice.h"
-#include "model/Date.h"
-#include "model/Exception.h"
-#include "model/Room.h"
+#include "house/container/House.h"
+#include "house/model/CashOffice.h"
+#include "house/model/Date.h"
+#include "house/model/Exception.h"
+#include "house/model/Room.h"
 
 namespace {
 
@@ -165,6 +167,32 @@ TEST(Exception, DestroyingLeavesTheSourceAlone) {
     { const auto pError = std::make_unique<CException>(kMessage, &room); }
     EXPECT_EQ(room.ToString(),
               "Room no. 10 covers an area of 20 square feet.\n");
+}
+
+static_assert(std::is_nothrow_move_constructible_v<CException>);
+static_assert(std::is_nothrow_move_assignable_v<CException>);
+
+TEST(Exception, MovesKeepTheSource) {
+    const CRoom room(10, 20);
+    const std::string strText =
+        "Exception CHouse::Insert: out of memory thrown.\n"
+        "Room no. 10 covers an area of 20 square feet.\n";
+    CException error(kMessage, &room);
+    CException moved(std::move(error));
+    EXPECT_EQ(moved.ToString(), strText);
+    // The moved-from error object still names its source, and can be
+    // described, assigned to and destroyed.
+    // What is left after the move is the point here.
+    // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+    EXPECT_TRUE(error.IsValid());
+    EXPECT_NE(error.ToString().find("Room no. 10"), std::string::npos);
+    // NOLINTEND(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+    error = moved;
+    EXPECT_TRUE(error == moved);
+
+    CException other("other", nullptr);
+    other = std::move(moved);
+    EXPECT_EQ(other.ToString(), strText);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
-#include "house/House.h"
-#include "model/CashOffice.h"
-#include "model/Date.h"
-#include "model/Room.h"
+#include "house/container/House.h"
+#include "house/model/CashOffice.h"
+#include "house/model/Date.h"
+#include "house/model/Room.h"
 
 namespace {
 
@@ -291,5 +293,87 @@ TEST(House, CopyConstructionCopiesDateAndRooms) {
     EXPECT_TRUE(copy == original);
     EXPECT_FALSE(original == copy);
 }
+
+static_assert(std::is_nothrow_move_constructible_v<CHouse>);
+static_assert(std::is_nothrow_move_assignable_v<CHouse>);
+
+std::vector<const CRoom*> g_vecAddresses;
+void RecordAddress(CRoom* pRoom) { g_vecAddresses.push_back(pRoom); }
+
+// Where a house keeps its rooms, in list order.
+std::vector<const CRoom*> RoomAddresses(CHouse& house) {
+    g_vecAddresses.clear();
+    house.ForEachDo(RecordAddress);
+    return g_vecAddresses;
+}
+
+TEST(House, GrowingVectorMovesHousesWithTheirRooms) {
+    std::vector<CHouse> vecHouses;
+    std::vector<std::vector<const CRoom*>> vecAddresses;
+    for (std::int32_t nNumber = 1; nNumber <= 40; ++nNumber) {
+        vecHouses.push_back(HouseWith({CRoom(nNumber, 1), CRoom(nNumber, 2)}));
+        vecAddresses.push_back(RoomAddresses(vecHouses.back()));
+    }
+    // Every growth of the vector moved the houses: each room is still the
+    // very object it was, not a copy.
+    for (std::size_t n = 0; n < vecHouses.size(); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(RoomAddresses(vecHouses[n]), vecAddresses[n]);
+        const auto nNumber = static_cast<std::int32_t>(n + 1);
+        EXPECT_EQ(
+            vecHouses[n].DebugInfo(),
+            HouseWith({CRoom(nNumber, 1), CRoom(nNumber, 2)}).DebugInfo());
+        EXPECT_TRUE(vecHouses[n].Find(CRoom(nNumber, 2)));
+    }
+}
+
+TEST(House, MovedFromHouseKeepsItsDateAndNoRooms) {
+    const std::string strEmpty =
+        "The house was founded on 27.12.1978 - 00:00:00 and consists of 0 "
+        "rooms: \n";
+    CHouse source = DemoHouse();
+    const std::string strDump = source.DebugInfo();
+
+    CHouse target(std::move(source));
+    EXPECT_EQ(target.DebugInfo(), strDump);
+    // The moved-from house can still be described, assigned to and
+    // destroyed.
+    // What is left after the move is the point here.
+    // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+    EXPECT_EQ(source.ToString(), strEmpty);
+    source = target;
+    EXPECT_EQ(source.DebugInfo(), strDump);
+
+    CHouse other(CDate(1, 1, 2000, 0, 0, 0));
+    other = std::move(target);
+    EXPECT_EQ(other.DebugInfo(), strDump);
+    // What is left after the move is the point here.
+    // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+    EXPECT_EQ(target.ToString(), strEmpty);
+    // The moved-into house walks its own list.
+    EXPECT_EQ(RoomAddresses(other).size(), 2U);
+    EXPECT_TRUE(other.Insert(CRoom(12, 22)));
+    EXPECT_FALSE(other.Insert(CRoom(12, 22)));
+
+    // Moving a house to itself changes nothing.
+    const std::string strBefore = other.DebugInfo();
+    CHouse& same = other;
+    other = std::move(same);
+    EXPECT_EQ(other.DebugInfo(), strBefore);
+}
+
+#ifndef NDEBUG
+TEST(HouseDeathTest, AssigningToAHouseDuringItsTraversalIsCaught) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            CHouse house = HouseWith({CRoom(1, 1), CRoom(2, 2)});
+            g_pHouse = &house;
+            house.ForEachDo(
+                [](CRoom*) { *g_pHouse = HouseWith({CRoom(3, 3)}); });
+        },
+        "assigned to during its traversal");
+}
+#endif
 
 }  // namespace

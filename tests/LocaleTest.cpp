@@ -9,10 +9,10 @@
 #include <sstream>
 #include <string>
 
-#include "house/House.h"
-#include "model/Date.h"
-#include "model/Exception.h"
-#include "model/Room.h"
+#include "house/container/House.h"
+#include "house/model/Date.h"
+#include "house/model/Exception.h"
+#include "house/model/Room.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "model/Room.h"
+#include "house/model/Room.h"
 
 namespace {
 

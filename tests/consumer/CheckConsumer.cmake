@@ -27,10 +27,10 @@ function(run step)
     endif()
 endfunction()
 
-# check_report(<program>): the program prints the house's description,
-# exactly, and nothing on standard error.
+# check_report(<program> [<argument>...]): the program prints the house's
+# description, exactly, and nothing on standard error.
 function(check_report program)
-    execute_process(COMMAND "${program}"
+    execute_process(COMMAND "${program}" ${ARGN}
         INPUT_FILE /dev/null
         RESULT_VARIABLE rc
         OUTPUT_VARIABLE out
@@ -62,6 +62,7 @@ function(build_consumer)
         ${toolchain} ${ARGN})
     run("build" "${CMAKE_COMMAND}" --build "${WORK}")
     check_report("${WORK}/two_rooms")
+    check_report("${WORK}/load_plugin" "${WORK}/libtwo_rooms_plugin.so")
 endfunction()
 
 if(MODE STREQUAL "install")
@@ -106,8 +107,8 @@ elseif(MODE STREQUAL "pkg_config")
     separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS} ${LINKER_FLAGS}")
     file(REMOVE_RECURSE "${WORK}")
     file(MAKE_DIRECTORY "${WORK}")
-    run("compile" "${CXX}" -std=c++17 ${cxx_flags} "${consumer}/main.cpp"
-        ${flags} -o "${WORK}/two_rooms")
+    run("compile" "${CXX}" -std=c++17 ${cxx_flags} "-I${consumer}/decoy"
+        "${consumer}/main.cpp" ${flags} -o "${WORK}/two_rooms")
     check_report("${WORK}/two_rooms")
 else()
     message(FATAL_ERROR "unknown MODE '${MODE}'")

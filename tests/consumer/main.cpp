@@ -1,9 +1,9 @@
 // A house with two rooms, printing its description.
 #include <iostream>
 
-#include "house/House.h"
-#include "model/Date.h"
-#include "model/Room.h"
+#include "house/container/House.h"
+#include "house/model/Date.h"
+#include "house/model/Room.h"
 
 int main() {
     CHouse house{CDate{1, 5, 2024, 9, 30, 0}};

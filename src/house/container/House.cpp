@@ -1,4 +1,4 @@
-#include "house/House.h"
+#include "house/container/House.h"
 
 #include <algorithm>
 #include <cassert>
@@ -8,14 +8,22 @@
 #include <locale>
 #include <mutex>
 #include <sstream>
+#include <utility>
 
-#include "core/CheckedOps.h"
-#include "core/TextBuilder.h"
-#include "model/Exception.h"
+#include "house/core/CheckedOps.h"
+#include "house/core/TextBuilder.h"
+#include "house/model/Exception.h"
 
 #ifndef HOUSE_MAX_ROOMS
 #define HOUSE_MAX_ROOMS 357913941
 #endif
+
+using house::detail::BuildDump;
+using house::detail::CheckedAssign;
+using house::detail::CheckedIsEqual;
+using house::detail::CTextWriter;
+using house::detail::DescribeIfValid;
+using house::detail::WriteText;
 
 namespace {
 
@@ -31,6 +39,19 @@ constexpr std::size_t kTextHeadSize = 90;
 constexpr std::size_t kTextRoomSize = 52;
 constexpr std::size_t kDumpHeadSize = 118;
 constexpr std::size_t kDumpRoomSize = 57;
+
+// Runs an action when it goes out of scope, however the scope is left.
+template <class Action>
+class CAtScopeExit {
+  public:
+    explicit CAtScopeExit(Action action) : m_action(action) {}
+    ~CAtScopeExit() { m_action(); }
+    CAtScopeExit(const CAtScopeExit&) = delete;
+    CAtScopeExit& operator=(const CAtScopeExit&) = delete;
+
+  private:
+    Action m_action;
+};
 
 // Guards g_osForEachDo: every append and every read of it is made under
 // this lock, so a room text in it is always whole. A std::mutex is
@@ -49,10 +70,21 @@ std::ostringstream MakeCollector() {
 
 }  // namespace
 
-// The process-wide collector of room texts: created empty before main runs,
-// written only by AppendRoomText, read only by ForEachDoToString, and never
-// cleared. What it has collected ends at its write position.
+// The process-wide collector of room texts: written only by AppendRoomText,
+// read only by ForEachDoToString, never cleared. What it has collected ends
+// at its write position.
+//
+// A program's own static objects may use a house before main runs and after
+// it returns, so the collector is constructed before all of them and
+// destroyed after them: GCC and Clang run the constructors of objects with
+// an init_priority before all others, whatever the order in which the
+// program's objects and the library were linked, and destroy them last.
+#if defined(__GNUC__)
+std::ostringstream g_osForEachDo __attribute__((init_priority(101))) =
+    MakeCollector();
+#else
 std::ostringstream g_osForEachDo = MakeCollector();
+#endif
 
 void AppendRoomText(CRoom* pRoom) {
     // The text is built before the lock is taken: the lock guards the
@@ -85,6 +117,16 @@ CHouse::CHouse(const CHouse& other)
       m_dtDateOfFoundation(other.m_dtDateOfFoundation),
       m_vecSet(other.m_vecSet),
       m_itCurrent(m_vecSet.end()) {}
+
+CHouse::CHouse(CHouse&& other) noexcept
+    : CBasicClass(other),
+      m_dtDateOfFoundation(other.m_dtDateOfFoundation),
+      m_vecSet(std::move(other.m_vecSet)),
+      m_itCurrent(m_vecSet.end()) {
+    assert(other.m_nTraversals == 0 && "a house is moved during its traversal");
+    other.m_vecSet.clear();
+    other.m_itCurrent = other.m_vecSet.end();
+}
 
 CHouse::~CHouse() = default;
 
@@ -146,6 +188,9 @@ CHouse& CHouse::operator=(const CHouse& other) {
     if (this == &other) {
         return *this;
     }
+    // A traversal walks with the cursor, which the assignment moves to the
+    // end of a list that it changes: the walk would go on from there.
+    assert(m_nTraversals == 0 && "a house is assigned to during its traversal");
     // The rooms that this house lacks are copied before anything changes,
     // so a failed allocation leaves the house as it was.
     std::list<CRoom> lstMissing;
@@ -165,6 +210,20 @@ CHouse& CHouse::operator=(const CHouse& other) {
     m_vecSet.erase(itMine, m_vecSet.end());
     m_vecSet.splice(m_vecSet.end(), lstMissing);
     m_itCurrent = m_vecSet.end();
+    return *this;
+}
+
+CHouse& CHouse::operator=(CHouse&& other) noexcept {
+    if (this == &other) {
+        return *this;
+    }
+    assert(m_nTraversals == 0 && "a house is assigned to during its traversal");
+    assert(other.m_nTraversals == 0 && "a house is moved during its traversal");
+    m_dtDateOfFoundation = other.m_dtDateOfFoundation;
+    m_vecSet = std::move(other.m_vecSet);
+    m_itCurrent = m_vecSet.end();
+    other.m_vecSet.clear();
+    other.m_itCurrent = other.m_vecSet.end();
     return *this;
 }
 
@@ -205,19 +264,20 @@ bool CHouse::Find(const CRoom& room) {
 
 void CHouse::ForEachDo(void (*pFunction)(CRoom*)) {
     assert(pFunction != nullptr);
+    // However the walk ends, also by an exception from pFunction, the cursor
+    // goes back to where it stood and the walk no longer counts as running.
     const auto itSaved = m_itCurrent;
-    try {
-        // The cursor itself is the walk's position, so what pFunction does
-        // to the cursor steers the walk; the end is tested anew each time.
-        for (m_itCurrent = m_vecSet.begin(); m_itCurrent != m_vecSet.end();
-             ++m_itCurrent) {
-            pFunction(&*m_itCurrent);
-        }
-    } catch (...) {
+    ++m_nTraversals;
+    const CAtScopeExit restore([this, itSaved] {
         m_itCurrent = itSaved;
-        throw;
+        --m_nTraversals;
+    });
+    // The cursor itself is the walk's position, so what pFunction does to
+    // the cursor steers the walk; the end is tested anew each time.
+    for (m_itCurrent = m_vecSet.begin(); m_itCurrent != m_vecSet.end();
+         ++m_itCurrent) {
+        pFunction(&*m_itCurrent);
     }
-    m_itCurrent = itSaved;
 }
 
 std::string CHouse::ForEachDoToString() {

@@ -1,9 +1,15 @@
-#include "model/Room.h"
+#include "house/model/Room.h"
 
 #include <cstddef>
 
-#include "core/CheckedOps.h"
-#include "core/TextBuilder.h"
+#include "house/core/CheckedOps.h"
+#include "house/core/TextBuilder.h"
+
+using house::detail::CheckedAssign;
+using house::detail::CheckedIsEqual;
+using house::detail::CTextWriter;
+using house::detail::DescribeIfValid;
+using house::detail::WriteDumpHeader;
 
 namespace {
 

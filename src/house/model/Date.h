@@ -1,5 +1,5 @@
 /// @file
-/// @class CDate model/Date.h "model/Date.h"
+/// @class CDate house/model/Date.h "house/model/Date.h"
 /// A date and time of day: day, month, year, hour, minute and second, with no
 /// time zone and no fractions of a second.
 ///
@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/BasicClass.h"
-#include "core/TextWriter.h"
+#include "house/core/BasicClass.h"
+#include "house/core/TextWriter.h"
 
 /// Reads the current local time into the six out-parameters. When the clock or
 /// the conversion to local time gives no result, all six are set to 0, which
@@ -57,14 +57,14 @@ class CDate : public CBasicClass {
     /// Appends exactly what ToString returns to an open writer: the date
     /// text, or nothing when IsValid answers false. The house's texts hold
     /// their date this way, without a string of its own.
-    void WriteDescription(CTextWriter& writer) const;
+    void WriteDescription(house::detail::CTextWriter& writer) const;
 
     CDate& operator=(const CDate& other);
     /// Equal when all six fields are pairwise equal.
     bool operator==(const CDate& other) const;
 
   private:
-    void WriteDateText(CTextWriter& writer) const;
+    void WriteDateText(house::detail::CTextWriter& writer) const;
 
     std::uint32_t m_nDay = 0;
     std::uint32_t m_nMonth = 0;

@@ -1,5 +1,5 @@
 /// @file
-/// @class CException model/Exception.h "model/Exception.h"
+/// @class CException house/model/Exception.h "house/model/Exception.h"
 /// The library's error object: a message and the object that raised it.
 ///
 /// It is the only exception the library throws (by value; catch it as
@@ -22,7 +22,7 @@
 
 #include <string>
 
-#include "core/BasicClass.h"
+#include "house/core/BasicClass.h"
 
 class CException : public CBasicClass {
   public:
@@ -31,6 +31,9 @@ class CException : public CBasicClass {
     CException(std::string strError, const CBasicClass* pSource);
     /// The copy refers to the same source; a source is never copied.
     CException(const CException& other);
+    /// Takes other's message; other still refers to the same source and is
+    /// left with a valid, unspecified message.
+    CException(CException&& other) noexcept;
     ~CException() override;
 
     /// "Exception <message> thrown." and a line break, then the source's own
@@ -48,6 +51,8 @@ class CException : public CBasicClass {
 
     /// Takes other's message and refers to other's source.
     CException& operator=(const CException& other);
+    /// As the move constructor.
+    CException& operator=(CException&& other) noexcept;
     /// Equal when the messages hold the same bytes and the sources are the
     /// same object (or both null); the sources are never compared by value.
     bool operator==(const CException& other) const;

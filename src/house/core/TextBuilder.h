@@ -13,8 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/BasicClass.h"
-#include "core/TextWriter.h"
+#include "house/core/BasicClass.h"
+#include "house/core/TextWriter.h"
+
+namespace house::detail {
 
 /// Writes a text into a stream as a zero-terminated character string: the
 /// write stops at the first zero byte that the text may hold. This is the
@@ -56,5 +58,7 @@ std::string BuildDump(std::string_view svClassName, std::size_t nReserve,
     writeFields(writer);
     return writer.Take();
 }
+
+}  // namespace house::detail
 
 #endif  // HOUSE_CORE_TEXTBUILDER_H

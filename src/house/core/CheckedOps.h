@@ -9,7 +9,9 @@
 #ifndef HOUSE_CORE_CHECKEDOPS_H
 #define HOUSE_CORE_CHECKEDOPS_H
 
-#include "core/BasicClass.h"
+#include "house/core/BasicClass.h"
+
+namespace house::detail {
 
 /// What IsEqual answers for the object itself.
 enum class ESelfComparison {
@@ -44,5 +46,7 @@ bool CheckedIsEqual(const T& self, const CBasicClass* pOther,
     }
     return self == *pTyped;
 }
+
+}  // namespace house::detail
 
 #endif  // HOUSE_CORE_CHECKEDOPS_H

@@ -1,11 +1,18 @@
-#include "model/Date.h"
+#include "house/model/Date.h"
 
 #include <array>
 #include <cstddef>
 #include <ctime>
 
-#include "core/CheckedOps.h"
-#include "core/TextBuilder.h"
+#include "house/core/CheckedOps.h"
+#include "house/core/TextBuilder.h"
+
+using house::detail::BuildDump;
+using house::detail::CheckedAssign;
+using house::detail::CheckedIsEqual;
+using house::detail::CTextWriter;
+using house::detail::DescribeIfValid;
+using house::detail::ESelfComparison;
 
 namespace {
 

@@ -1,5 +1,5 @@
 /// @file
-/// @class CBasicClass core/BasicClass.h "core/BasicClass.h"
+/// @class CBasicClass house/core/BasicClass.h "house/core/BasicClass.h"
 /// The abstract root of every domain class of the library.
 ///
 /// Every object of the family offers the same six operations through this

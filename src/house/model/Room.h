@@ -1,5 +1,5 @@
 /// @file
-/// @class CRoom model/Room.h "model/Room.h"
+/// @class CRoom house/model/Room.h "house/model/Room.h"
 /// One room of a house: a room number and an area in square feet.
 ///
 /// A room stores any two values; only IsValid tells a well-formed room (both
@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/BasicClass.h"
-#include "core/TextWriter.h"
+#include "house/core/BasicClass.h"
+#include "house/core/TextWriter.h"
 
 class CRoom : public CBasicClass {
   public:
@@ -46,7 +46,7 @@ class CRoom : public CBasicClass {
     /// (asked through the virtual table) answers false. The house's texts and
     /// the cash office's text hold the room's description this way, without
     /// a string of its own.
-    void WriteDescription(CTextWriter& writer) const;
+    void WriteDescription(house::detail::CTextWriter& writer) const;
 
     CRoom& operator=(const CRoom& other) = default;
     /// Equal when the room numbers and the areas are equal. Defined here, so
@@ -60,13 +60,13 @@ class CRoom : public CBasicClass {
   protected:
     /// Appends exactly what CRoom::DebugInfo returns for this object, so that
     /// a derived class's dump begins with it in the same text.
-    void WriteRoomDump(CTextWriter& writer) const;
+    void WriteRoomDump(house::detail::CTextWriter& writer) const;
 
     std::int32_t m_nNumberOfRoom;
     std::int32_t m_nArea;
 
   private:
-    void WriteRoomLine(CTextWriter& writer) const;
+    void WriteRoomLine(house::detail::CTextWriter& writer) const;
 };
 
 #endif  // HOUSE_MODEL_ROOM_H

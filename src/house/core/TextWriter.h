@@ -20,6 +20,8 @@
 #include <type_traits>
 #include <utility>
 
+namespace house::detail {
+
 class CTextWriter {
   public:
     /// An empty text with room for nReserve bytes, so that a text whose
@@ -126,5 +128,7 @@ class CTextWriter {
     std::string m_strBuffer;
     std::size_t m_nLength = 0;
 };
+
+}  // namespace house::detail
 
 #endif  // HOUSE_CORE_TEXTWRITER_H

@@ -1,5 +1,5 @@
 /// @file
-/// @class CHouse house/House.h "house/House.h"
+/// @class CHouse house/container/House.h "house/container/House.h"
 /// A house: a foundation date and a list of distinct, valid rooms.
 ///
 /// Insert stores a plain CRoom copy of the room it is given (a cash office
@@ -19,15 +19,23 @@
 /// threads at once: every room text in the collector is whole, and a call
 /// returns everything appended so far, in the order of the appends, where
 /// other houses' texts may stand between this call's own.
-#ifndef HOUSE_HOUSE_HOUSE_H
-#define HOUSE_HOUSE_HOUSE_H
+#ifndef HOUSE_CONTAINER_HOUSE_H
+#define HOUSE_CONTAINER_HOUSE_H
 
 #include <list>
+#include <sstream>
 #include <string>
 
-#include "core/BasicClass.h"
-#include "model/Date.h"
-#include "model/Room.h"
+#include "house/core/BasicClass.h"
+#include "house/model/Date.h"
+#include "house/model/Room.h"
+
+/// The process-wide collector of room texts, shared by every house: it is
+/// created empty before any static constructor of the program can need it,
+/// lives until after the last static destructor, only ever grows, and is
+/// never cleared. The house module guards it with a lock of its own: read it
+/// through ForEachDoToString and append to it through AppendRoomText only.
+extern std::ostringstream g_osForEachDo;
 
 /// Writes the room's description into the process-wide collector, with
 /// nothing before or after it.
@@ -41,6 +49,11 @@ class CHouse : public CBasicClass {
     /// The same date and copies of the same rooms; the cursor at the end of
     /// the new house's own list.
     CHouse(const CHouse& other);
+    /// Takes other's date and rooms without copying a room; other keeps its
+    /// date and has no rooms. The cursor stands at the end of this house's
+    /// list, as after a copy: nothing reads the cursor before Find or
+    /// ForEachDo sets it again, and the end is valid whatever other's was.
+    CHouse(CHouse&& other) noexcept;
     ~CHouse() override;
 
     /// A head line with the date and the room count, then each room's text
@@ -59,7 +72,13 @@ class CHouse : public CBasicClass {
     /// Afterwards both houses have equal dates and pairwise equal rooms in
     /// the same order; the cursor stands at the end of this house's list.
     /// Assigning a house to itself changes nothing.
+    /// Must not run while one of this house's own traversals runs (checked
+    /// in debug builds).
     CHouse& operator=(const CHouse& other);
+    /// As the move constructor; moving a house to itself changes nothing.
+    /// Neither house may be in one of its traversals (checked in debug
+    /// builds).
+    CHouse& operator=(CHouse&& other) noexcept;
     /// Equal dates, and an equal room here for every room of other.
     bool operator==(const CHouse& other) const;
 
@@ -86,6 +105,10 @@ class CHouse : public CBasicClass {
     CDate m_dtDateOfFoundation;
     std::list<CRoom> m_vecSet;
     std::list<CRoom>::iterator m_itCurrent;
+    // How many of this house's traversals are running, for the debug checks
+    // of the assignments. Kept in every build, so that the class has one
+    // layout whether the library or its user was built with NDEBUG or not.
+    unsigned int m_nTraversals = 0;
 };
 
-#endif  // HOUSE_HOUSE_HOUSE_H
+#endif  // HOUSE_CONTAINER_HOUSE_H

@@ -1,5 +1,5 @@
 /// @file
-/// @class CCashOffice model/CashOffice.h "model/CashOffice.h"
+/// @class CCashOffice house/model/CashOffice.h "house/model/CashOffice.h"
 /// A room with a cash counter: a CRoom that also carries its counter number.
 ///
 /// Its checks, texts and dump extend the room's: valid when the room part is
@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/Room.h"
+#include "house/model/Room.h"
 
 class CCashOffice : public CRoom {
   public:

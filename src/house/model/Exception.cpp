@@ -1,10 +1,15 @@
-#include "model/Exception.h"
+#include "house/model/Exception.h"
 
 #include <cstddef>
 #include <utility>
 
-#include "core/CheckedOps.h"
-#include "core/TextBuilder.h"
+#include "house/core/CheckedOps.h"
+#include "house/core/TextBuilder.h"
+
+using house::detail::BuildDump;
+using house::detail::CheckedAssign;
+using house::detail::CheckedIsEqual;
+using house::detail::CTextWriter;
 
 namespace {
 
@@ -51,6 +56,8 @@ CException::CException(std::string strError, const CBasicClass* pSource)
     : m_strError(std::move(strError)), m_pSource(pSource) {}
 
 CException::CException(const CException& other) = default;
+
+CException::CException(CException&& other) noexcept = default;
 
 CException::~CException() = default;
 
@@ -103,6 +110,8 @@ CException& CException::operator=(const CException& other) {
     }
     return *this;
 }
+
+CException& CException::operator=(CException&& other) noexcept = default;
 
 bool CException::operator==(const CException& other) const {
     return m_strError == other.m_strError && m_pSource == other.m_pSource;

@@ -1,9 +1,15 @@
-#include "model/CashOffice.h"
+#include "house/model/CashOffice.h"
 
 #include <cstddef>
 
-#include "core/CheckedOps.h"
-#include "core/TextBuilder.h"
+#include "house/core/CheckedOps.h"
+#include "house/core/TextBuilder.h"
+
+using house::detail::CheckedAssign;
+using house::detail::CheckedIsEqual;
+using house::detail::CTextWriter;
+using house::detail::DescribeIfValid;
+using house::detail::WriteDumpHeader;
 
 namespace {
 
