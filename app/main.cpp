@@ -7,8 +7,8 @@
 // error, when standard output reported a failed write.
 #include <iostream>
 
-#include "house/core/TextBuilder.h"
 #include "house/container/House.h"
+#include "house/core/TextBuilder.h"
 #include "house/model/CashOffice.h"
 #include "house/model/Date.h"
 

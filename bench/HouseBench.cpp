@@ -18,8 +18,8 @@
 #include "Iterations.h"
 #include "PlainData.h"
 #include "StreamForm.h"
-#include "house/core/TextBuilder.h"
 #include "house/container/House.h"
+#include "house/core/TextBuilder.h"
 #include "house/model/Date.h"
 #include "house/model/Room.h"
 

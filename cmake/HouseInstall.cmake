@@ -1,36 +1,71 @@
 # Install rules, the exported CMake package `house`, the pkg-config file
-# house.pc and the Debian package (cpack -G DEB).
+# house.pc and the Debian packages (cpack -G DEB).
 #
-# Installed: the static libraries with the exported targets house::core,
-# house::model, house::container and the umbrella house::house; the headers
-# in <includedir>/house/, in their folders core/, model/ and container/, so
-# that users write #include "house/model/Room.h" as the library itself does
-# and the library owns one folder of <includedir>, named after itself;
-# house-demo. Nothing built only for the tests is installed.
+# Installed, in three components that the Debian packages follow:
+#   runtime  the shared libraries libhouse_<part>.so.<major> (package
+#            libhouse<major>)
+#   dev      the headers in <includedir>/house/, in their folders core/,
+#            model/ and container/, so that users write
+#            #include "house/model/Room.h" as the library itself does and
+#            the library owns one folder of <includedir>, named after
+#            itself; the static libraries or the shared libraries' .so
+#            links; the CMake package and house.pc (package libhouse-dev)
+#   demo     house-demo and its manual page (package house-demo)
+# Nothing built only for the tests is installed.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(HOUSE_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/house"
     CACHE STRING "Where the CMake package files go, below the prefix")
+# The default is a placeholder (example.org is reserved for examples): set
+# it to the real maintainer before publishing the packages.
+set(HOUSE_PACKAGE_CONTACT "Placeholder Maintainer <placeholder@example.org>"
+    CACHE STRING
+    "Maintainer of the Debian packages, as \"Name <address>\"; set it before publishing")
+option(HOUSE_INSTALL_DEBIAN_DOCS
+    "Install each Debian package's copyright and changelog (for cpack)" OFF)
+
+get_target_property(house_library_type house_model TYPE)
+if(house_library_type STREQUAL "SHARED_LIBRARY")
+    set(house_kind shared)
+else()
+    set(house_kind static)
+endif()
 
 install(TARGETS house_core
     EXPORT house-targets
     INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
 install(TARGETS house_model house_container house_house
     EXPORT house-targets
-    ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}")
+    ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT dev
+    LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT runtime
+        NAMELINK_COMPONENT dev)
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/src/house"
     DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}"
+    COMPONENT dev
     FILES_MATCHING PATTERN "*.h")
 if(TARGET house-demo)
-    install(TARGETS house-demo RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+    install(TARGETS house-demo RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
+        COMPONENT demo)
+    # The manual page, compressed as Debian wants it.
+    set(house_manpage "${PROJECT_BINARY_DIR}/man/house-demo.1.gz")
+    file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/man")
+    execute_process(COMMAND gzip -9nc "${PROJECT_SOURCE_DIR}/app/house-demo.1"
+        OUTPUT_FILE "${house_manpage}" COMMAND_ERROR_IS_FATAL ANY)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+        "${PROJECT_SOURCE_DIR}/app/house-demo.1")
+    install(FILES "${house_manpage}"
+        DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT demo)
 endif()
 
-# The CMake package: find_package(house CONFIG) accepts any version 1.x.
+# The CMake package: find_package(house CONFIG) accepts any version 1.x. The
+# static and the shared libraries export the same targets from files of
+# their own, so that one prefix may hold both; house-config.cmake chooses.
 install(EXPORT house-targets
     NAMESPACE house::
-    FILE house-targets.cmake
-    DESTINATION "${HOUSE_INSTALL_CMAKEDIR}")
+    FILE house-${house_kind}-targets.cmake
+    DESTINATION "${HOUSE_INSTALL_CMAKEDIR}"
+    COMPONENT dev)
 configure_package_config_file(
     "${CMAKE_CURRENT_LIST_DIR}/house-config.cmake.in"
     "${PROJECT_BINARY_DIR}/house-config.cmake"
@@ -41,7 +76,8 @@ write_basic_package_version_file(
 install(FILES
         "${PROJECT_BINARY_DIR}/house-config.cmake"
         "${PROJECT_BINARY_DIR}/house-config-version.cmake"
-    DESTINATION "${HOUSE_INSTALL_CMAKEDIR}")
+    DESTINATION "${HOUSE_INSTALL_CMAKEDIR}"
+    COMPONENT dev)
 
 # house.pc names absolute paths, so it is written when installing, for the
 # prefix installed to: `cmake --install --prefix <dir>` and CPack (which
@@ -63,35 +99,125 @@ install(CODE "
     set(PROJECT_VERSION [[${PROJECT_VERSION}]])
     configure_file([[${CMAKE_CURRENT_LIST_DIR}/house.pc.in]] [[${house_pc}]]
         @ONLY)
-")
-install(FILES "${house_pc}" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+" COMPONENT dev)
+install(FILES "${house_pc}" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig"
+    COMPONENT dev)
 
-# The Debian package holds everything installed above. CPack writes its
-# configuration into the top of the build tree, so only the top-level
-# project sets it up.
+# The Debian packages, one a component. CPack writes its configuration into
+# the top of the build tree, so only the top-level project sets it up.
+#
+# libhouse-dev holds the static libraries beside the shared libraries'
+# links, and one build makes one kind: the packages are made from a shared
+# build, and HOUSE_PACKAGE_STATIC_BUILD names a static build of the same
+# sources (configured with HOUSE_BUILD_DEMO off) whose dev component goes
+# into libhouse-dev as well.
 if(NOT HOUSE_IS_TOP_LEVEL)
     return()
 endif()
-set(CPACK_PACKAGE_NAME "libhouse-dev")
-set(CPACK_PACKAGE_VENDOR "The house developers")
-set(CPACK_PACKAGE_CONTACT "The house developers"
-    CACHE STRING "Maintainer of the Debian package, as \"Name <address>\"")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "C++17 object model of a house with rooms, and its demonstration")
-string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+set(HOUSE_PACKAGE_STATIC_BUILD "" CACHE PATH
+    "A static build of house whose libraries libhouse-dev holds too")
+
+set(house_runtime_package "libhouse${PROJECT_VERSION_MAJOR}")
+set(house_packages ${house_runtime_package} libhouse-dev house-demo)
+set(CPACK_PACKAGE_NAME "house")
+set(CPACK_PACKAGE_VENDOR "The house authors")
+set(CPACK_PACKAGE_CONTACT "${HOUSE_PACKAGE_CONTACT}")
+# Each package's description is its component's own, synopsis first. CPack
+# puts the package summary before it unless the summary is CPack's default,
+# so the summary is left at that.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL runtime dev demo)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The packages depend on one another as their components do.
+set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
+
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME "${house_runtime_package}")
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION "libs")
+# The shlibs file: a program built against this version runs with any later
+# one of the same major version, which is the ABI promise.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+# dpkg's ldconfig trigger brings the loader's cache up to date. (CPack also
+# writes a postinst and a postrm that call ldconfig for any package with a
+# library below /usr/lib; with the trigger, those calls are redundant.)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA
+    "${CMAKE_CURRENT_LIST_DIR}/debian/triggers")
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+string(JOIN "\n" CPACK_COMPONENT_RUNTIME_DESCRIPTION
+    "C++17 object model of a house with rooms - shared libraries"
     "A small C++17 library: a date, a room, a cash office, an error object"
     "and a house that holds rooms, all derived from one abstract root that"
     "gives them the same six operations."
     ""
-    "This package holds the static libraries, the headers, the CMake package"
-    "(find_package(house)), the pkg-config file house.pc and the"
-    "demonstration program house-demo.")
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
-set(CPACK_DEBIAN_PACKAGE_SECTION "libdevel")
-set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-# The dependencies are those of house-demo's shared libraries, found by
-# dpkg-shlibdeps; the static libraries bring no others.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cmake, pkg-config")
+    "This package holds the shared libraries libhouse_model and"
+    "libhouse_container.")
+
+set(CPACK_DEBIAN_DEV_PACKAGE_NAME "libhouse-dev")
+set(CPACK_DEBIAN_DEV_PACKAGE_SECTION "libdevel")
+set(CPACK_COMPONENT_DEV_DEPENDS runtime)
+set(CPACK_DEBIAN_DEV_PACKAGE_SUGGESTS "cmake, pkg-config")
+string(JOIN "\n" CPACK_COMPONENT_DEV_DESCRIPTION
+    "C++17 object model of a house with rooms - development files"
+    "A small C++17 library: a date, a room, a cash office, an error object"
+    "and a house that holds rooms, all derived from one abstract root that"
+    "gives them the same six operations."
+    ""
+    "This package holds the headers, the static libraries, the links to the"
+    "shared libraries, the CMake package (find_package(house)) and the"
+    "pkg-config file house.pc.")
+
+set(CPACK_DEBIAN_DEMO_PACKAGE_NAME "house-demo")
+set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION "misc")
+string(JOIN "\n" CPACK_COMPONENT_DEMO_DESCRIPTION
+    "demonstration program of the house object model"
+    "house-demo builds a house with two cash offices and prints a fixed"
+    "report: the rooms' descriptions as the house's traversal gathers them,"
+    "and the house's own description.")
+# house-demo needs the runtime package's libraries. dpkg-shlibdeps finds
+# them here, and the package depends on the runtime package's own version.
+set(CPACK_COMPONENT_DEMO_DEPENDS runtime)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS
+    "${PROJECT_BINARY_DIR}/src/house/model"
+    "${PROJECT_BINARY_DIR}/src/house/container")
+
+if(HOUSE_PACKAGE_STATIC_BUILD)
+    set(CPACK_INSTALL_CMAKE_PROJECTS
+        "${HOUSE_PACKAGE_STATIC_BUILD};house;ALL;/"
+        "${PROJECT_BINARY_DIR};house;ALL;/")
+endif()
+
+# Each package's machine-readable copyright file and its changelog.
+if(HOUSE_INSTALL_DEBIAN_DOCS)
+    # The licence's text after its copyright line. In the copyright format
+    # a paragraph's lines begin with a blank, and an empty line is " .".
+    file(READ "${PROJECT_SOURCE_DIR}/LICENSE" license)
+    string(FIND "${license}" "Permission" at)
+    string(SUBSTRING "${license}" ${at} -1 license)
+    string(STRIP "${license}" license)
+    string(REPLACE "\n\n" "\n.\n" license "${license}")
+    string(REPLACE "\n" "\n " license "${license}")
+    set(HOUSE_LICENSE_TEXT " ${license}")
+    set(debian "${PROJECT_BINARY_DIR}/debian")
+    configure_file("${CMAKE_CURRENT_LIST_DIR}/debian/copyright.in"
+        "${debian}/copyright" @ONLY)
+    configure_file("${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in"
+        "${debian}/changelog" @ONLY)
+    execute_process(COMMAND gzip -9nc "${debian}/changelog"
+        OUTPUT_FILE "${debian}/changelog.Debian.gz" COMMAND_ERROR_IS_FATAL ANY)
+    foreach(component runtime dev demo)
+        list(POP_FRONT house_packages package)
+        install(FILES "${debian}/copyright" "${debian}/changelog.Debian.gz"
+            DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/${package}"
+            COMPONENT ${component})
+    endforeach()
+else()
+    install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"
+        DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/house" COMPONENT dev)
+endif()
 include(CPack)

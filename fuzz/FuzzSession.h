@@ -21,8 +21,8 @@
 
 #include "ByteReader.h"
 #include "Model.h"
-#include "house/core/BasicClass.h"
 #include "house/container/House.h"
+#include "house/core/BasicClass.h"
 #include "house/model/CashOffice.h"
 #include "house/model/Date.h"
 #include "house/model/Exception.h"

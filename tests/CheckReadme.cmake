@@ -48,7 +48,11 @@ set(code_edges "")
 foreach(folder core model container)
     file(GLOB headers "${ROOT}/src/house/${folder}/*.h")
     foreach(header ${headers})
-        file(STRINGS "${header}" declarations REGEX "^class [A-Za-z]+ : public")
+        # The export mark HOUSE_API, where a class carries it, is no part of
+        # its name.
+        file(STRINGS "${header}" declarations
+            REGEX "^class (HOUSE_API )?[A-Za-z]+ : public")
+        list(TRANSFORM declarations REPLACE "^class HOUSE_API " "class ")
         foreach(declaration ${declarations})
             string(REGEX REPLACE "^class ([A-Za-z]+) : public ([A-Za-z]+).*"
                 "\\2 <|-- \\1" edge "${declaration}")
@@ -59,7 +63,8 @@ foreach(folder core model container)
         endforeach()
         # A root class belongs to the diagram when the family derives from
         # it; the helpers the classes write with do not.
-        file(STRINGS "${header}" roots REGEX "^class [A-Za-z]+ {")
+        file(STRINGS "${header}" roots REGEX "^class (HOUSE_API )?[A-Za-z]+ {")
+        list(TRANSFORM roots REPLACE "^class HOUSE_API " "class ")
         foreach(root ${roots})
             string(REGEX REPLACE "^class ([A-Za-z]+).*" "\\1" name "${root}")
             set(folder_of_${name} ${folder})

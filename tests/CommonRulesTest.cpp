@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "house/core/BasicClass.h"
 #include "house/container/House.h"
+#include "house/core/BasicClass.h"
 #include "house/model/CashOffice.h"
 #include "house/model/Date.h"
 #include "house/model/Exception.h"
@@ -103,7 +103,14 @@ class CommonRules : public ::testing::Test {};
 
 using FamilyClasses =
     ::testing::Types<CRoom, CCashOffice, CDate, CException, CHouse>;
-TYPED_TEST_SUITE(CommonRules, FamilyClasses);
+// Names each instance of the suite by its class, as CommonRules/CRoom.
+struct SClassNames {
+    template <class T>
+    static std::string GetName(int /*nIndex*/) {
+        return SFamily<T>::kName;
+    }
+};
+TYPED_TEST_SUITE(CommonRules, FamilyClasses, SClassNames);
 
 TYPED_TEST(CommonRules, ClassNameIsFixedWhateverTheValues) {
     using F = SFamily<TypeParam>;

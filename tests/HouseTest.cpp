@@ -363,16 +363,18 @@ TEST(House, MovedFromHouseKeepsItsDateAndNoRooms) {
 }
 
 #ifndef NDEBUG
+// The house that the death test's callback assigns to.
+CHouse& TraversedHouse() {
+    static CHouse house = HouseWith({CRoom(1, 1), CRoom(2, 2)});
+    return house;
+}
+
 TEST(HouseDeathTest, AssigningToAHouseDuringItsTraversalIsCaught) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(
-        {
-            CHouse house = HouseWith({CRoom(1, 1), CRoom(2, 2)});
-            g_pHouse = &house;
-            house.ForEachDo(
-                [](CRoom*) { *g_pHouse = HouseWith({CRoom(3, 3)}); });
-        },
-        "assigned to during its traversal");
+    EXPECT_DEATH(TraversedHouse().ForEachDo([](CRoom*) {
+        TraversedHouse() = HouseWith({CRoom(3, 3)});
+    }),
+                 "assigned to during its traversal");
 }
 #endif
 

@@ -11,6 +11,9 @@
 #       compiles main.cpp with the flags that pkg-config gives for house;
 #       PC_PREFIX stands in for the prefix written in house.pc (for a tree
 #       unpacked somewhere other than where it was meant to be installed)
+# [-DSHARED=ON]: house is installed shared; the program must need its
+#   libraries (readelf -d), and finds them by its run path. Without it, the
+#   program must need none of them.
 # toolchain: [-DGENERATOR=<name>] [-DCXX=<compiler>] [-DBUILD_TYPE=<cfg>]
 #            [-DCXX_FLAGS=<flags>] [-DLINKER_FLAGS=<flags>]
 set(consumer "${CMAKE_CURRENT_LIST_DIR}")
@@ -43,6 +46,26 @@ function(check_report program)
     endif()
 endfunction()
 
+# check_needed(<program>): the program needs house's shared libraries when
+# SHARED is on, and none of them otherwise.
+function(check_needed program)
+    find_program(readelf NAMES readelf REQUIRED)
+    execute_process(COMMAND "${readelf}" -d "${program}"
+        RESULT_VARIABLE rc OUTPUT_VARIABLE dynamic ERROR_VARIABLE dynamic)
+    if(NOT rc STREQUAL "0")
+        message(FATAL_ERROR "readelf -d ${program} failed:\n${dynamic}")
+    endif()
+    foreach(library libhouse_container.so.1 libhouse_model.so.1)
+        string(FIND "${dynamic}" "Shared library: [${library}]" at)
+        if(SHARED AND at LESS 0)
+            message(FATAL_ERROR "${program} does not need ${library}:\n${dynamic}")
+        elseif(NOT SHARED AND NOT at LESS 0)
+            message(FATAL_ERROR "${program} needs ${library}, yet house "
+                "is static:\n${dynamic}")
+        endif()
+    endforeach()
+endfunction()
+
 # build_consumer(<configure arguments>...): configures, builds and runs the
 # consumer project in WORK, emptied first.
 function(build_consumer)
@@ -54,13 +77,20 @@ function(build_consumer)
     if(CXX)
         list(APPEND toolchain "-DCMAKE_CXX_COMPILER=${CXX}")
     endif()
+    if(SHARED)
+        set(shared ON)
+    else()
+        set(shared OFF)
+    endif()
     list(APPEND toolchain
+        "-DBUILD_SHARED_LIBS=${shared}"
         "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
         "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
         "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}")
     run("configure" "${CMAKE_COMMAND}" -S "${consumer}" -B "${WORK}"
         ${toolchain} ${ARGN})
     run("build" "${CMAKE_COMMAND}" --build "${WORK}")
+    check_needed("${WORK}/two_rooms")
     check_report("${WORK}/two_rooms")
     check_report("${WORK}/load_plugin" "${WORK}/libtwo_rooms_plugin.so")
 endfunction()
@@ -105,10 +135,18 @@ elseif(MODE STREQUAL "pkg_config")
     endif()
     separate_arguments(flags UNIX_COMMAND "${flags}")
     separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS} ${LINKER_FLAGS}")
+    if(SHARED)
+        # The run path to the shared libraries, which sit where no loader
+        # looks by itself.
+        execute_process(COMMAND "${pkg_config}" ${define} --variable=libdir house
+            OUTPUT_VARIABLE libdir OUTPUT_STRIP_TRAILING_WHITESPACE)
+        list(APPEND flags "-Wl,-rpath,${libdir}")
+    endif()
     file(REMOVE_RECURSE "${WORK}")
     file(MAKE_DIRECTORY "${WORK}")
     run("compile" "${CXX}" -std=c++17 ${cxx_flags} "-I${consumer}/decoy"
         "${consumer}/main.cpp" ${flags} -o "${WORK}/two_rooms")
+    check_needed("${WORK}/two_rooms")
     check_report("${WORK}/two_rooms")
 else()
     message(FATAL_ERROR "unknown MODE '${MODE}'")

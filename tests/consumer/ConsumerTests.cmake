@@ -10,7 +10,8 @@ set(consumer_toolchain
     "-DCXX=${CMAKE_CXX_COMPILER}"
     "-DBUILD_TYPE=$<CONFIG>"
     "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}"
-    "-DLINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}")
+    "-DLINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
+    "-DSHARED=${BUILD_SHARED_LIBS}")
 
 add_test(NAME Consumer.AddSubdirectory
     COMMAND ${CMAKE_COMMAND} -DMODE=add_subdirectory
@@ -52,6 +53,7 @@ if(TARGET house-demo)
                 -DMODE=report
                 -DEXPECTED=${CMAKE_CURRENT_LIST_DIR}/../demo/expected-report.txt
                 -DWORK=${consumer_work}
+                -DLIBRARY_DIR=${consumer_prefix}/${CMAKE_INSTALL_LIBDIR}
                 -P ${CMAKE_CURRENT_LIST_DIR}/../demo/CheckDemo.cmake)
     set_tests_properties(Consumer.InstalledDemo PROPERTIES
         FIXTURES_REQUIRED HouseInstalled)

@@ -3,6 +3,11 @@
 #       standard output byte for byte, nothing on standard error, status 0
 #   -DDEMO=<house-demo> -DMODE=full
 #       standard output is /dev/full: one line on standard error, status 1
+# [-DLIBRARY_DIR=<dir>]: where the loader finds house's shared libraries, for
+#   an installed house-demo, which names no run path.
+if(LIBRARY_DIR)
+    set(ENV{LD_LIBRARY_PATH} "${LIBRARY_DIR}")
+endif()
 if(MODE STREQUAL "report")
     set(actual "${WORK}/house-demo-report.txt")
     execute_process(COMMAND "${DEMO}"

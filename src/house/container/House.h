@@ -27,6 +27,7 @@
 #include <string>
 
 #include "house/core/BasicClass.h"
+#include "house/core/Export.h"
 #include "house/model/Date.h"
 #include "house/model/Room.h"
 
@@ -35,13 +36,13 @@
 /// lives until after the last static destructor, only ever grows, and is
 /// never cleared. The house module guards it with a lock of its own: read it
 /// through ForEachDoToString and append to it through AppendRoomText only.
-extern std::ostringstream g_osForEachDo;
+extern HOUSE_API std::ostringstream g_osForEachDo;
 
 /// Writes the room's description into the process-wide collector, with
 /// nothing before or after it.
-void AppendRoomText(CRoom* pRoom);
+HOUSE_API void AppendRoomText(CRoom* pRoom);
 
-class CHouse : public CBasicClass {
+class HOUSE_API CHouse : public CBasicClass {
   public:
     /// A house with that foundation date (stored as it comes, valid or not)
     /// and no rooms.

@@ -25,7 +25,9 @@
 
 #include <string>
 
-class CBasicClass {
+#include "house/core/Export.h"
+
+class HOUSE_API CBasicClass {
   public:
     CBasicClass() = default;
     CBasicClass(const CBasicClass&) = default;

@@ -16,9 +16,10 @@
 #include <cstdint>
 #include <string>
 
+#include "house/core/Export.h"
 #include "house/model/Room.h"
 
-class CCashOffice : public CRoom {
+class HOUSE_API CCashOffice : public CRoom {
   public:
     /// Stores the three values unchanged; nothing is checked.
     CCashOffice(std::int32_t nNumberOfRoom, std::int32_t nArea,

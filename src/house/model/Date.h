@@ -17,20 +17,22 @@
 #include <string>
 
 #include "house/core/BasicClass.h"
+#include "house/core/Export.h"
 #include "house/core/TextWriter.h"
 
 /// Reads the current local time into the six out-parameters. When the clock or
 /// the conversion to local time gives no result, all six are set to 0, which
 /// makes an invalid date rather than a made-up time.
-void GetCurrentDateTime(std::uint32_t& nDay, std::uint32_t& nMonth,
-                        std::uint32_t& nYear, std::uint32_t& nHour,
-                        std::uint32_t& nMinute, std::uint32_t& nSecond);
+HOUSE_API void GetCurrentDateTime(std::uint32_t& nDay, std::uint32_t& nMonth,
+                                  std::uint32_t& nYear, std::uint32_t& nHour,
+                                  std::uint32_t& nMinute,
+                                  std::uint32_t& nSecond);
 
 /// Answers whether nYear is a leap year in the Gregorian rule: divisible by 4,
 /// and by 400 or not by 100. Year 0 is a leap year.
-bool IsLeapYear(std::uint32_t nYear);
+HOUSE_API bool IsLeapYear(std::uint32_t nYear);
 
-class CDate : public CBasicClass {
+class HOUSE_API CDate : public CBasicClass {
   public:
     /// The current local time (see GetCurrentDateTime).
     CDate();

@@ -23,8 +23,9 @@
 #include <string>
 
 #include "house/core/BasicClass.h"
+#include "house/core/Export.h"
 
-class CException : public CBasicClass {
+class HOUSE_API CException : public CBasicClass {
   public:
     /// Stores the message and the source pointer (which may be null)
     /// unchanged.

@@ -15,9 +15,10 @@
 #include <string>
 
 #include "house/core/BasicClass.h"
+#include "house/core/Export.h"
 #include "house/core/TextWriter.h"
 
-class CRoom : public CBasicClass {
+class HOUSE_API CRoom : public CBasicClass {
   public:
     /// Stores both values unchanged; nothing is checked.
     CRoom(std::int32_t nNumberOfRoom, std::int32_t nArea);
