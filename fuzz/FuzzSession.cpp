@@ -2,29 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <sstream>
 #include <utility>
 
-#ifndef HOUSE_MAX_ROOMS
-#error "the harness is built with the house module's room limit"
-#endif
+#include "Expect.h"
 
 // The session empties the process-wide collector g_osForEachDo before each
 // input, so that inputs do not depend on one another and the collector does
 // not grow over millions of runs; the harness runs on one thread.
 
 namespace {
-
-constexpr std::size_t kMaxRooms = HOUSE_MAX_ROOMS;
-constexpr const char* kRaisedMessage = "CHouse::Insert: out of memory";
-
-constexpr std::size_t kDates = 2;
-constexpr std::size_t kRooms = 3;
-constexpr std::size_t kOffices = 2;
-constexpr std::size_t kHouses = 3;
-constexpr std::size_t kErrors = 3;
 
 // Bounds that keep every input quick: callbacks stop acting after this many
 // actions in one traversal (so every walk ends), traversals nest this deep
@@ -41,48 +27,12 @@ constexpr std::array<std::uint32_t, 14> kYears = {
     0U,    1U,    4U,    33U,   100U,  400U,        1900U,
     1978U, 2000U, 2001U, 2004U, 2100U, 4294967292U, 4294967295U};
 
-[[noreturn]] void Fail(const std::string& strWhat) {
-    std::fprintf(stderr, "house fuzz: %s\n", strWhat.c_str());
-    std::abort();
-}
-
-void Expect(bool bHolds, const char* pszWhat) {
-    if (!bHolds) {
-        Fail(pszWhat);
-    }
-}
-
-std::string Quoted(const std::string& strText) {
-    std::string strQuoted = "\"";
-    for (const char c : strText) {
-        if (c == '\n') {
-            strQuoted += "\\n";
-        } else if (c == '\0') {
-            strQuoted += "\\0";
-        } else {
-            strQuoted += c;
-        }
-    }
-    return strQuoted + "\"";
-}
-
-void ExpectText(const std::string& strActual, const std::string& strExpected,
-                const char* pszWhat) {
-    if (strActual != strExpected) {
-        Fail(std::string(pszWhat) + "\n  library: " + Quoted(strActual) +
-             "\n  model:   " + Quoted(strExpected));
-    }
-}
-
-const char* ClassNameOf(int nKind) {
-    constexpr std::array<const char*, 5> kNames = {
-        "CHouse", "CRoom", "CCashOffice", "CDate", "CException"};
-    return kNames.at(static_cast<std::size_t>(nKind));
-}
-
 }  // namespace
 
-CFuzzSession::CFuzzSession(CByteReader& reader) : m_reader(reader) {
+CFuzzSession::CFuzzSession(CByteReader& reader)
+    : m_reader(reader), m_model([this](const SRef& ref) -> const CBasicClass& {
+          return ObjectAt(ref);
+      }) {
     g_osForEachDo.str(std::string());
     g_osForEachDo.clear();
 
@@ -91,36 +41,40 @@ CFuzzSession::CFuzzSession(CByteReader& reader) : m_reader(reader) {
     m_vecDates.reserve(kDates);
     m_vecDates.emplace_back(27, 12, 1978, 0, 0, 0);
     m_vecDates.emplace_back(29, 2, 2000, 23, 59, 59);
-    m_vecDateModels = {{27, 12, 1978, 0, 0, 0}, {29, 2, 2000, 23, 59, 59}};
+    m_model.SetDate(0, {27, 12, 1978, 0, 0, 0});
+    m_model.SetDate(1, {29, 2, 2000, 23, 59, 59});
 
     m_vecRooms.reserve(kRooms);
     m_vecRooms.emplace_back(10, 20);
     m_vecRooms.emplace_back(11, 21);
     m_vecRooms.emplace_back(0, 5);
-    m_vecRoomModels = {{10, 20}, {11, 21}, {0, 5}};
+    m_model.SetRoom(0, {10, 20});
+    m_model.SetRoom(1, {11, 21});
+    m_model.SetRoom(2, {0, 5});
 
     m_vecOffices.reserve(kOffices);
     m_vecOffices.emplace_back(10, 20, 1);
     m_vecOffices.emplace_back(12, 22, 0);
-    m_vecOfficeModels = {{{10, 20}, 1}, {{12, 22}, 0}};
+    m_model.SetCashOffice(0, {{10, 20}, 1});
+    m_model.SetCashOffice(1, {{12, 22}, 0});
 
     m_vecHouses.reserve(kHouses);
-    m_vecHouseModels.reserve(kHouses);
     for (std::size_t nHouse = 0; nHouse < kHouses; ++nHouse) {
         const std::size_t nDate = nHouse % kDates;
         m_vecHouses.emplace_back(m_vecDates[nDate]);
-        m_vecHouseModels.push_back({m_vecDateModels[nDate], {}, 0});
+        m_model.NewHouse(nHouse, nDate);
     }
 
     m_vecErrors.reserve(kErrors);
-    m_vecErrors.emplace_back(kRaisedMessage, &m_vecHouses.front());
+    m_vecErrors.emplace_back(CSessionModel::kRaisedMessage,
+                             &m_vecHouses.front());
     m_vecErrors.emplace_back("", nullptr);
     m_vecErrors.emplace_back(std::string("own\0source", 10), nullptr);
     m_vecErrors[2] =
         CException(std::string("own\0source", 10), &m_vecErrors[2]);
-    m_vecErrorModels = {{kRaisedMessage, &m_vecHouses.front()},
-                        {"", nullptr},
-                        {std::string("own\0source", 10), &m_vecErrors[2]}};
+    m_model.SetError(0, CSessionModel::kRaisedMessage, &m_vecHouses.front());
+    m_model.SetError(1, "", nullptr);
+    m_model.SetError(2, std::string("own\0source", 10), &m_vecErrors[2]);
 }
 
 CFuzzSession::~CFuzzSession() { g_pActive = nullptr; }
@@ -202,7 +156,7 @@ void CFuzzSession::SetRoom() {
     const std::int32_t nNumber = ReadInt();
     const std::int32_t nArea = ReadInt();
     m_vecRooms[nIndex] = CRoom(nNumber, nArea);
-    m_vecRoomModels[nIndex] = {nNumber, nArea};
+    m_model.SetRoom(nIndex, {nNumber, nArea});
     CheckObject({EKind::kRoom, nIndex});
 }
 
@@ -212,7 +166,7 @@ void CFuzzSession::SetCashOffice() {
     const std::int32_t nArea = ReadInt();
     const std::int32_t nCounter = ReadInt();
     m_vecOffices[nIndex] = CCashOffice(nNumber, nArea, nCounter);
-    m_vecOfficeModels[nIndex] = {{nNumber, nArea}, nCounter};
+    m_model.SetCashOffice(nIndex, {{nNumber, nArea}, nCounter});
     CheckObject({EKind::kCashOffice, nIndex});
 }
 
@@ -224,7 +178,7 @@ void CFuzzSession::SetDate() {
     }
     m_vecDates[nIndex] =
         CDate(date[0], date[1], date[2], date[3], date[4], date[5]);
-    m_vecDateModels[nIndex] = date;
+    m_model.SetDate(nIndex, date);
     CheckObject({EKind::kDate, nIndex});
 }
 
@@ -233,7 +187,7 @@ void CFuzzSession::SetError() {
     std::string strMessage = ReadMessage();
     const CBasicClass* const pSource = Pointer(ReadArgument());
     m_vecErrors[nIndex] = CException(strMessage, pSource);
-    m_vecErrorModels[nIndex] = {std::move(strMessage), pSource};
+    m_model.SetError(nIndex, std::move(strMessage), pSource);
     CheckObject({EKind::kError, nIndex});
 }
 
@@ -241,71 +195,52 @@ void CFuzzSession::NewHouse() {
     const std::size_t nHouse = m_reader.Below(kHouses);
     const std::size_t nDate = m_reader.Below(kDates);
     m_vecHouses[nHouse] = CHouse(m_vecDates[nDate]);
-    m_vecHouseModels[nHouse] = {m_vecDateModels[nDate], {}, 0};
+    m_model.NewHouse(nHouse, nDate);
     CheckObject({EKind::kHouse, nHouse});
 }
 
 // --- The house's own operations --------------------------------------------
 
 void CFuzzSession::Insert(std::size_t nHouse, const SRoomLike& roomLike) {
-    SHouseModel& model = m_vecHouseModels[nHouse];
-    const SRoomModel room = RoomLikeModel(roomLike);
-    const bool bValid = RoomLikeValid(roomLike);
-    const bool bRaises = bValid && model.vecRooms.size() > kMaxRooms;
-    const std::size_t nFound = FindRoom(model, room);
-    const bool bStores = bValid && !bRaises && nFound == model.vecRooms.size();
+    const CSessionModel::SInsertAnswer expected =
+        m_model.Insert(nHouse, roomLike);
     try {
         const bool bStored = m_vecHouses[nHouse].Insert(RoomLike(roomLike));
-        Expect(!bRaises, "Insert into a full house did not raise");
-        Expect(bStored == bStores, "Insert answered otherwise");
+        Expect(!expected.bRaises, "Insert into a full house did not raise");
+        Expect(bStored == expected.bStores, "Insert answered otherwise");
     } catch (const CException& error) {
-        Expect(bRaises, "Insert raised");
+        Expect(expected.bRaises, "Insert raised");
         CheckRaised(error, nHouse);
-        return;
-    }
-    if (bStores) {
-        model.vecRooms.push_back(room);
-    } else if (bValid) {
-        model.nCursor = nFound;
     }
 }
 
 void CFuzzSession::CheckRaised(const CException& error, std::size_t nHouse) {
-    const CHouse& house = m_vecHouses[nHouse];
-    ExpectText(error.ToString(),
-               ErrorHead(kRaisedMessage) + HouseText(m_vecHouseModels[nHouse]),
+    ExpectText(error.ToString(), m_model.ExpectedRaisedText(nHouse),
                "the description of the error raised by Insert");
-    ExpectText(error.DebugInfo(), ErrorDump(kRaisedMessage, &house),
+    ExpectText(error.DebugInfo(), m_model.ExpectedRaisedDump(nHouse),
                "the dump of the error raised by Insert");
     Expect(error.IsValid(), "the error raised by Insert is invalid");
     if (m_reader.Byte() % 2 == 1) {
         const std::size_t nIndex = m_reader.Below(kErrors);
         m_vecErrors[nIndex] = error;
-        m_vecErrorModels[nIndex] = {kRaisedMessage, &house};
+        m_model.KeepRaised(nIndex, nHouse);
     }
 }
 
 void CFuzzSession::Find(std::size_t nHouse, const SRoomLike& roomLike) {
-    SHouseModel& model = m_vecHouseModels[nHouse];
-    const std::size_t nFound = FindRoom(model, RoomLikeModel(roomLike));
+    const bool bExpected = m_model.Find(nHouse, roomLike);
     const bool bFound = m_vecHouses[nHouse].Find(RoomLike(roomLike));
-    Expect(bFound == (nFound < model.vecRooms.size()),
-           "Find answered otherwise");
-    if (bFound) {
-        model.nCursor = nFound;
-    }
+    Expect(bFound == bExpected, "Find answered otherwise");
 }
 
 void CFuzzSession::Traverse(std::size_t nHouse) {
-    SHouseModel& model = m_vecHouseModels[nHouse];
-    const std::size_t nSaved = model.nCursor;
-    model.nCursor = 0;
+    const std::size_t nSaved = m_model.StartTraversal(nHouse);
     m_vecTraversed.push_back(nHouse);
     m_vecHouses[nHouse].ForEachDo(Visit);
     m_vecTraversed.pop_back();
-    Expect(model.nCursor == model.vecRooms.size(),
+    Expect(m_model.CursorAtEnd(nHouse),
            "the traversal ended before the last room");
-    model.nCursor = nSaved;
+    m_model.EndTraversal(nHouse, nSaved);
 }
 
 void CFuzzSession::Visit(CRoom* pRoom) { g_pActive->OnVisit(pRoom); }
@@ -313,10 +248,9 @@ void CFuzzSession::Visit(CRoom* pRoom) { g_pActive->OnVisit(pRoom); }
 void CFuzzSession::OnVisit(CRoom* pRoom) {
     Expect(!m_vecTraversed.empty(), "a callback outside any traversal");
     const std::size_t nHouse = m_vecTraversed.back();
-    SHouseModel& model = m_vecHouseModels[nHouse];
-    Expect(model.nCursor < model.vecRooms.size(),
+    Expect(m_model.CursorOnRoom(nHouse),
            "the traversal went past the last room");
-    ExpectText(pRoom->DebugInfo(), RoomDump(model.vecRooms[model.nCursor]),
+    ExpectText(pRoom->DebugInfo(), m_model.ExpectedVisitedDump(nHouse),
                "the room handed to the callback");
 
     if (m_nCallbackActions < kMaxCallbackActions) {
@@ -324,7 +258,7 @@ void CFuzzSession::OnVisit(CRoom* pRoom) {
         switch (m_reader.Below(10)) {
             case 0:
                 ExpectText(pRoom->ToString(),
-                           RoomText(model.vecRooms[model.nCursor]),
+                           m_model.ExpectedVisitedText(nHouse),
                            "the description of the visited room");
                 break;
             case 1:
@@ -337,27 +271,26 @@ void CFuzzSession::OnVisit(CRoom* pRoom) {
                 const std::int32_t nNumber = ReadInt();
                 const std::int32_t nArea = ReadInt();
                 *pRoom = CRoom(nNumber, nArea);
-                model.vecRooms[model.nCursor] = {nNumber, nArea};
+                m_model.SetVisited(nHouse, {nNumber, nArea});
                 break;
             }
             case 4: {
                 const SRoomLike roomLike = ReadRoomLike();
                 Expect(pRoom->Assign(&RoomLike(roomLike)),
                        "the visited room refused Assign");
-                model.vecRooms[model.nCursor] = RoomLikeModel(roomLike);
+                m_model.AssignVisited(nHouse, roomLike);
                 break;
             }
             case 5: {
                 const SRoomLike roomLike = ReadRoomLike();
                 Expect(pRoom->IsEqual(&RoomLike(roomLike)) ==
-                           SameRoom(model.vecRooms[model.nCursor],
-                                    RoomLikeModel(roomLike)),
+                           m_model.ExpectedVisitedEqual(nHouse, roomLike),
                        "IsEqual of the visited room answered otherwise");
                 break;
             }
             case 6:
                 AppendRoomText(pRoom);
-                m_strCollected += RoomText(model.vecRooms[model.nCursor]);
+                m_model.CollectVisited(nHouse);
                 break;
             case 7:
                 Collect(nHouse);
@@ -372,8 +305,7 @@ void CFuzzSession::OnVisit(CRoom* pRoom) {
                 break;
         }
     }
-    // The walk moves on from wherever the cursor stands now.
-    ++model.nCursor;
+    m_model.NextRoom(nHouse);
 }
 
 // What a callback may do to another house: insert, find, traverse it, or
@@ -396,7 +328,8 @@ void CFuzzSession::VisitOtherHouse(std::size_t nHouse) {
         default:
             if (!IsTraversed(nOther)) {
                 m_vecHouses[nOther] = m_vecHouses[nHouse];
-                CopyModel({EKind::kHouse, nOther}, {EKind::kHouse, nHouse});
+                m_model.CopyModel({EKind::kHouse, nOther},
+                                  {EKind::kHouse, nHouse});
             }
             break;
     }
@@ -407,18 +340,14 @@ void CFuzzSession::Collect(std::size_t nHouse) {
         return;
     }
     ++m_nCollections;
-    for (const SRoomModel& room : m_vecHouseModels[nHouse].vecRooms) {
-        m_strCollected += RoomText(room);
-    }
-    ExpectText(m_vecHouses[nHouse].ForEachDoToString(), m_strCollected,
+    m_model.Collect(nHouse);
+    ExpectText(m_vecHouses[nHouse].ForEachDoToString(), m_model.Collected(),
                "ForEachDoToString");
 }
 
 void CFuzzSession::Append(const SRoomLike& roomLike) {
     AppendRoomText(&RoomLike(roomLike));
-    m_strCollected += roomLike.bCashOffice
-                          ? CashOfficeText(m_vecOfficeModels[roomLike.nIndex])
-                          : RoomText(m_vecRoomModels[roomLike.nIndex]);
+    m_model.Append(roomLike);
 }
 
 // --- Copies and comparisons ------------------------------------------------
@@ -491,8 +420,10 @@ void CFuzzSession::CopyAssign() {
     ForKind(eKind, [nTarget, nSource](auto& vecObjects) {
         AssignTyped(vecObjects, nTarget, nSource);
     });
+    // Assigning an object to itself changes nothing, a house's cursor
+    // included.
     if (nTarget != nSource) {
-        CopyModel({eKind, nTarget}, {eKind, nSource});
+        m_model.CopyModel({eKind, nTarget}, {eKind, nSource});
     }
     CheckObject({eKind, nTarget});
 }
@@ -502,59 +433,43 @@ void CFuzzSession::CopyConstruct() {
     const std::size_t nSource = m_reader.Below(Count(eKind));
     const std::size_t nTarget = m_reader.Below(Count(eKind));
     const SRef source{eKind, nSource};
-    const std::string strDump = ExpectedDump(source);
+    const std::string strDump = m_model.ExpectedDump(source);
     if (eKind == EKind::kError) {
-        // The copy is an error object of its own: a chain that leads back
-        // to the original describes the original once more.
         const CException copy(m_vecErrors[nSource]);
-        std::vector<const void*> vecInProgress;
-        ExpectText(
-            copy.ToString(),
-            ExpectedErrorText(m_vecErrorModels[nSource], &copy, vecInProgress),
-            "the description of a copied error object");
+        ExpectText(copy.ToString(),
+                   m_model.ExpectedErrorCopyText(nSource, &copy),
+                   "the description of a copied error object");
         ExpectText(copy.DebugInfo(), strDump,
                    "the dump of a copied error object");
         Expect(copy == m_vecErrors[nSource] && m_vecErrors[nSource] == copy,
                "a copied error object differs from its original");
         m_vecErrors[nTarget] = copy;
     } else {
-        const std::string strText = ExpectedText(source);
+        const std::string strText = m_model.ExpectedText(source);
         ForKind(eKind, [&](auto& vecObjects) {
             CopyTyped(vecObjects, nSource, nTarget, strText, strDump);
         });
     }
-    CopyModel({eKind, nTarget}, source);
-    if (eKind == EKind::kHouse && nTarget == nSource) {
-        // Assigned from the copy, not from itself: the cursor is reset.
-        m_vecHouseModels[nTarget].nCursor =
-            m_vecHouseModels[nTarget].vecRooms.size();
-    }
+    // The target is assigned from the copy, not from itself, even when it
+    // is the copy's original: a house's cursor goes to the end.
+    m_model.CopyModel({eKind, nTarget}, source);
     CheckObject({eKind, nTarget});
 }
 
 void CFuzzSession::AssignAcross() {
     const SRef target = ReadRef();
     const std::optional<SRef> argument = ReadArgument();
-    const bool bCopies = argument.has_value() &&
-                         Accepts(target.eKind, argument->eKind) &&
-                         !SameRef(target, *argument);
+    const bool bCopies = m_model.Assign(target, argument);
     const bool bCopied = Object(target).Assign(Pointer(argument));
     Expect(bCopied == bCopies, "Assign answered otherwise");
-    if (bCopies) {
-        CopyModel(target, *argument);
-    }
     CheckObject(target);
 }
 
 void CFuzzSession::CompareAcross() {
     const SRef target = ReadRef();
     const std::optional<SRef> argument = ReadArgument();
-    bool bEqual = false;
-    if (argument.has_value() && Accepts(target.eKind, argument->eKind)) {
-        bEqual = SameRef(target, *argument) ? target.eKind == EKind::kDate
-                                            : ExpectedEqual(target, *argument);
-    }
-    Expect(Object(target).IsEqual(Pointer(argument)) == bEqual,
+    Expect(Object(target).IsEqual(Pointer(argument)) ==
+               m_model.ExpectedIsEqual(target, argument),
            "IsEqual answered otherwise");
 }
 
@@ -569,9 +484,9 @@ void CFuzzSession::CompareTyped() {
         bBack = vecObjects[second.nIndex] == vecObjects[first.nIndex];
     });
     // The equality operators compare an object with itself too.
-    Expect(bForth == ExpectedEqual(first, second),
+    Expect(bForth == m_model.ExpectedEqual(first, second),
            "an equality operator answered otherwise");
-    Expect(bBack == ExpectedEqual(second, first),
+    Expect(bBack == m_model.ExpectedEqual(second, first),
            "an equality operator answered otherwise, the other way");
 }
 
@@ -582,7 +497,7 @@ void CFuzzSession::CheckSelf(const SRef& ref) {
     const std::string strDump = object.DebugInfo();
     Expect(!object.Assign(&object), "Assign from the object itself");
     Expect(!object.Assign(nullptr), "Assign from null");
-    Expect(object.IsEqual(&object) == (ref.eKind == EKind::kDate),
+    Expect(object.IsEqual(&object) == m_model.ExpectedIsEqual(ref, ref),
            "IsEqual with the object itself");
     Expect(!object.IsEqual(nullptr), "IsEqual with null");
     ExpectText(object.DebugInfo(), strDump, "the dump after a refused Assign");
@@ -591,12 +506,12 @@ void CFuzzSession::CheckSelf(const SRef& ref) {
 
 void CFuzzSession::CheckObject(const SRef& ref) {
     const CBasicClass& object = Object(ref);
-    ExpectText(object.ClassName(), ClassNameOf(static_cast<int>(ref.eKind)),
+    ExpectText(object.ClassName(), CSessionModel::ExpectedClassName(ref.eKind),
                "ClassName");
-    Expect(object.IsValid() == ExpectedValid(ref),
+    Expect(object.IsValid() == m_model.ExpectedValid(ref),
            "IsValid answered otherwise");
-    ExpectText(object.ToString(), ExpectedText(ref), "ToString");
-    ExpectText(object.DebugInfo(), ExpectedDump(ref), "DebugInfo");
+    ExpectText(object.ToString(), m_model.ExpectedText(ref), "ToString");
+    ExpectText(object.DebugInfo(), m_model.ExpectedDump(ref), "DebugInfo");
 }
 
 void CFuzzSession::CheckAll() {
@@ -608,34 +523,18 @@ void CFuzzSession::CheckAll() {
     }
     // A house without rooms adds nothing and returns the whole collector.
     CHouse empty(m_vecDates[0]);
-    ExpectText(empty.ForEachDoToString(), m_strCollected,
+    ExpectText(empty.ForEachDoToString(), m_model.Collected(),
                "the collector at the end");
 }
 
 // --- Reading the input -----------------------------------------------------
 
-std::size_t CFuzzSession::Count(EKind eKind) {
-    switch (eKind) {
-        case EKind::kHouse:
-            return kHouses;
-        case EKind::kRoom:
-            return kRooms;
-        case EKind::kCashOffice:
-            return kOffices;
-        case EKind::kDate:
-            return kDates;
-        case EKind::kError:
-            return kErrors;
-    }
-    return 0;
-}
-
-CFuzzSession::SRef CFuzzSession::ReadRef() {
+SRef CFuzzSession::ReadRef() {
     const auto eKind = static_cast<EKind>(m_reader.Below(5));
     return {eKind, m_reader.Below(Count(eKind))};
 }
 
-std::optional<CFuzzSession::SRef> CFuzzSession::ReadArgument() {
+std::optional<SRef> CFuzzSession::ReadArgument() {
     const std::size_t nKind = m_reader.Below(6);
     if (nKind == 5) {
         return std::nullopt;
@@ -644,7 +543,7 @@ std::optional<CFuzzSession::SRef> CFuzzSession::ReadArgument() {
     return SRef{eKind, m_reader.Below(Count(eKind))};
 }
 
-CFuzzSession::SRoomLike CFuzzSession::ReadRoomLike() {
+SRoomLike CFuzzSession::ReadRoomLike() {
     const std::size_t nChoice = m_reader.Below(kRooms + kOffices);
     if (nChoice < kRooms) {
         return {false, nChoice};
@@ -684,7 +583,7 @@ std::string CFuzzSession::ReadMessage() {
     return strMessage;
 }
 
-// --- Objects and their models ----------------------------------------------
+// --- The objects -----------------------------------------------------------
 
 const CBasicClass& CFuzzSession::ObjectAt(const SRef& ref) const {
     switch (ref.eKind) {
@@ -719,170 +618,7 @@ CRoom& CFuzzSession::RoomLike(const SRoomLike& roomLike) {
     return m_vecRooms[roomLike.nIndex];
 }
 
-SRoomModel CFuzzSession::RoomLikeModel(const SRoomLike& roomLike) const {
-    return roomLike.bCashOffice ? m_vecOfficeModels[roomLike.nIndex].room
-                                : m_vecRoomModels[roomLike.nIndex];
-}
-
-bool CFuzzSession::RoomLikeValid(const SRoomLike& roomLike) const {
-    return roomLike.bCashOffice
-               ? IsValidCashOffice(m_vecOfficeModels[roomLike.nIndex])
-               : IsValidRoom(m_vecRoomModels[roomLike.nIndex]);
-}
-
 bool CFuzzSession::IsTraversed(std::size_t nHouse) const {
     return std::find(m_vecTraversed.begin(), m_vecTraversed.end(), nHouse) !=
            m_vecTraversed.end();
-}
-
-bool CFuzzSession::Accepts(EKind eTarget, EKind eArgument) {
-    return eTarget == eArgument ||
-           (eTarget == EKind::kRoom && eArgument == EKind::kCashOffice);
-}
-
-bool CFuzzSession::SameRef(const SRef& first, const SRef& second) {
-    return first.eKind == second.eKind && first.nIndex == second.nIndex;
-}
-
-std::string CFuzzSession::ExpectedText(const SRef& ref) const {
-    std::vector<const void*> vecInProgress;
-    switch (ref.eKind) {
-        case EKind::kHouse:
-            return HouseText(m_vecHouseModels[ref.nIndex]);
-        case EKind::kRoom:
-            return RoomText(m_vecRoomModels[ref.nIndex]);
-        case EKind::kCashOffice:
-            return CashOfficeText(m_vecOfficeModels[ref.nIndex]);
-        case EKind::kDate:
-            return DateText(m_vecDateModels[ref.nIndex]);
-        case EKind::kError:
-            break;
-    }
-    return ExpectedErrorText(m_vecErrorModels[ref.nIndex],
-                             &m_vecErrors[ref.nIndex], vecInProgress);
-}
-
-std::string CFuzzSession::ExpectedTextOf(
-    const CBasicClass* pObject, std::vector<const void*>& vecInProgress) const {
-    for (std::size_t n = 0; n < kErrors; ++n) {
-        if (pObject == &m_vecErrors[n]) {
-            return ExpectedErrorText(m_vecErrorModels[n], pObject,
-                                     vecInProgress);
-        }
-    }
-    for (const EKind eKind :
-         {EKind::kHouse, EKind::kRoom, EKind::kCashOffice, EKind::kDate}) {
-        for (std::size_t n = 0; n < Count(eKind); ++n) {
-            if (pObject == &ObjectAt({eKind, n})) {
-                return ExpectedText({eKind, n});
-            }
-        }
-    }
-    Fail("an error object's source is none of the session's objects");
-}
-
-// An error object asked for its text while its text is being built adds
-// nothing, so every chain of sources ends.
-std::string CFuzzSession::ExpectedErrorText(
-    const SErrorModel& error, const void* pError,
-    std::vector<const void*>& vecInProgress) const {
-    if (error.pSource == nullptr ||
-        std::find(vecInProgress.begin(), vecInProgress.end(), pError) !=
-            vecInProgress.end()) {
-        return "";
-    }
-    vecInProgress.push_back(pError);
-    const std::string strSource = ExpectedTextOf(error.pSource, vecInProgress);
-    vecInProgress.pop_back();
-    return ErrorHead(error.strMessage) + UpToZero(strSource);
-}
-
-std::string CFuzzSession::ExpectedDump(const SRef& ref) const {
-    switch (ref.eKind) {
-        case EKind::kHouse:
-            return HouseDump(m_vecHouseModels[ref.nIndex]);
-        case EKind::kRoom:
-            return RoomDump(m_vecRoomModels[ref.nIndex]);
-        case EKind::kCashOffice:
-            return CashOfficeDump(m_vecOfficeModels[ref.nIndex]);
-        case EKind::kDate:
-            return DateDump(m_vecDateModels[ref.nIndex]);
-        case EKind::kError:
-            break;
-    }
-    const SErrorModel& error = m_vecErrorModels[ref.nIndex];
-    return ErrorDump(error.strMessage, error.pSource);
-}
-
-bool CFuzzSession::ExpectedValid(const SRef& ref) const {
-    switch (ref.eKind) {
-        case EKind::kHouse:
-            return IsValidHouse(m_vecHouseModels[ref.nIndex]);
-        case EKind::kRoom:
-            return IsValidRoom(m_vecRoomModels[ref.nIndex]);
-        case EKind::kCashOffice:
-            return IsValidCashOffice(m_vecOfficeModels[ref.nIndex]);
-        case EKind::kDate:
-            return IsValidDate(m_vecDateModels[ref.nIndex]);
-        case EKind::kError:
-            break;
-    }
-    return m_vecErrorModels[ref.nIndex].pSource != nullptr;
-}
-
-// The typed equality of target with argument, which Accepts allows.
-bool CFuzzSession::ExpectedEqual(const SRef& target,
-                                 const SRef& argument) const {
-    switch (target.eKind) {
-        case EKind::kHouse:
-            return HouseEqualsHouse(m_vecHouseModels[target.nIndex],
-                                    m_vecHouseModels[argument.nIndex]);
-        case EKind::kRoom: {
-            const SRoomModel other =
-                argument.eKind == EKind::kRoom
-                    ? m_vecRoomModels[argument.nIndex]
-                    : m_vecOfficeModels[argument.nIndex].room;
-            return SameRoom(m_vecRoomModels[target.nIndex], other);
-        }
-        case EKind::kCashOffice:
-            return SameCashOffice(m_vecOfficeModels[target.nIndex],
-                                  m_vecOfficeModels[argument.nIndex]);
-        case EKind::kDate:
-            return m_vecDateModels[target.nIndex] ==
-                   m_vecDateModels[argument.nIndex];
-        case EKind::kError:
-            break;
-    }
-    const SErrorModel& first = m_vecErrorModels[target.nIndex];
-    const SErrorModel& second = m_vecErrorModels[argument.nIndex];
-    return first.strMessage == second.strMessage &&
-           first.pSource == second.pSource;
-}
-
-// The model of target becomes a copy of source's, as Assign and the copy
-// assignment operators make it; a house's cursor goes to the end.
-void CFuzzSession::CopyModel(const SRef& target, const SRef& source) {
-    switch (target.eKind) {
-        case EKind::kHouse: {
-            SHouseModel& house = m_vecHouseModels[target.nIndex];
-            house = m_vecHouseModels[source.nIndex];
-            house.nCursor = house.vecRooms.size();
-            break;
-        }
-        case EKind::kRoom:
-            m_vecRoomModels[target.nIndex] =
-                source.eKind == EKind::kRoom
-                    ? m_vecRoomModels[source.nIndex]
-                    : m_vecOfficeModels[source.nIndex].room;
-            break;
-        case EKind::kCashOffice:
-            m_vecOfficeModels[target.nIndex] = m_vecOfficeModels[source.nIndex];
-            break;
-        case EKind::kDate:
-            m_vecDateModels[target.nIndex] = m_vecDateModels[source.nIndex];
-            break;
-        case EKind::kError:
-            m_vecErrorModels[target.nIndex] = m_vecErrorModels[source.nIndex];
-            break;
-    }
 }

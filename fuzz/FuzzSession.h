@@ -1,15 +1,17 @@
 // One run of the fuzz harness over one input.
 //
 // The session keeps a few objects of every class (houses, rooms, cash
-// offices, dates and error objects) and a model of each beside it. It reads
-// the input as a sequence of operations: setting objects from any 32-bit
-// values, Insert, Find, traversals whose callback finds, inserts, changes
-// or describes rooms, nests traversals or works on other houses, the
-// collector, copy assignment (both ways and to itself), copy construction,
-// Assign and IsEqual across classes and with null, the equality operators
-// both ways, and the six common operations. It applies each operation to
-// the object and to its model and aborts the process, naming the
-// difference, as soon as an answer or a text differs.
+// offices, dates and error objects) and, in CSessionModel, a model of each
+// beside them. It reads the input as a sequence of operations: setting
+// objects from any 32-bit values, Insert, Find, traversals whose callback
+// finds, inserts, changes or describes rooms, nests traversals or works on
+// other houses, the collector, copy assignment (both ways and to itself),
+// copy construction, Assign and IsEqual across classes and with null, the
+// equality operators both ways, and the six common operations. It applies
+// each operation to the object and to the model and aborts the process,
+// naming the difference, as soon as an answer or a text differs. How the
+// bytes decode is fixed here alone, so that a committed input always
+// replays the same operations.
 #ifndef HOUSE_FUZZ_FUZZSESSION_H
 #define HOUSE_FUZZ_FUZZSESSION_H
 
@@ -20,7 +22,8 @@
 #include <vector>
 
 #include "ByteReader.h"
-#include "Model.h"
+#include "SessionModel.h"
+#include "SessionRef.h"
 #include "house/container/House.h"
 #include "house/core/BasicClass.h"
 #include "house/model/CashOffice.h"
@@ -41,22 +44,6 @@ class CFuzzSession {
     void Run();
 
   private:
-    enum class EKind { kHouse, kRoom, kCashOffice, kDate, kError };
-    // An object of the session: its class and its index among them.
-    struct SRef {
-        EKind eKind;
-        std::size_t nIndex;
-    };
-    // A room or a cash office, as handed to Insert, Find and the rest.
-    struct SRoomLike {
-        bool bCashOffice;
-        std::size_t nIndex;
-    };
-    struct SErrorModel {
-        std::string strMessage;
-        const CBasicClass* pSource;
-    };
-
     static void Visit(CRoom* pRoom);
     void OnVisit(CRoom* pRoom);
     void VisitOtherHouse(std::size_t nHouse);
@@ -82,7 +69,6 @@ class CFuzzSession {
     void CheckObject(const SRef& ref);
     void CheckAll();
 
-    static std::size_t Count(EKind eKind);
     SRef ReadRef();
     std::optional<SRef> ReadArgument();
     SRoomLike ReadRoomLike();
@@ -94,42 +80,20 @@ class CFuzzSession {
     CBasicClass& Object(const SRef& ref);
     const CBasicClass* Pointer(const std::optional<SRef>& ref);
     CRoom& RoomLike(const SRoomLike& roomLike);
-    SRoomModel RoomLikeModel(const SRoomLike& roomLike) const;
-    bool RoomLikeValid(const SRoomLike& roomLike) const;
     bool IsTraversed(std::size_t nHouse) const;
-    // Whether Assign and IsEqual of an object of class eTarget accept an
-    // object of class eArgument.
-    static bool Accepts(EKind eTarget, EKind eArgument);
-    static bool SameRef(const SRef& first, const SRef& second);
 
     // Calls action with the objects of class eKind.
     template <class Action>
     void ForKind(EKind eKind, const Action& action);
 
-    std::string ExpectedText(const SRef& ref) const;
-    std::string ExpectedDump(const SRef& ref) const;
-    std::string ExpectedTextOf(const CBasicClass* pObject,
-                               std::vector<const void*>& vecInProgress) const;
-    std::string ExpectedErrorText(
-        const SErrorModel& error, const void* pError,
-        std::vector<const void*>& vecInProgress) const;
-    bool ExpectedValid(const SRef& ref) const;
-    bool ExpectedEqual(const SRef& target, const SRef& argument) const;
-    void CopyModel(const SRef& target, const SRef& source);
-
     CByteReader& m_reader;
     std::vector<CDate> m_vecDates;
-    std::vector<DateModel> m_vecDateModels;
     std::vector<CRoom> m_vecRooms;
-    std::vector<SRoomModel> m_vecRoomModels;
     std::vector<CCashOffice> m_vecOffices;
-    std::vector<SCashOfficeModel> m_vecOfficeModels;
     std::vector<CHouse> m_vecHouses;
-    std::vector<SHouseModel> m_vecHouseModels;
     std::vector<CException> m_vecErrors;
-    std::vector<SErrorModel> m_vecErrorModels;
-    // What the process-wide collector must hold.
-    std::string m_strCollected;
+    // Looks at the objects through ObjectAt, for their addresses only.
+    CSessionModel m_model;
     // The houses whose traversals are running, the innermost last.
     std::vector<std::size_t> m_vecTraversed;
     std::size_t m_nCallbackActions = 0;

@@ -4,8 +4,8 @@
 // It holds the fields of each object as plain numbers and knows the rules
 // and text formats of each class from their description, not from the
 // library's code: validity, equality, and the exact bytes of every
-// description and dump. The harness keeps one model beside each object and
-// aborts when the two disagree.
+// description and dump. CSessionModel keeps one of these beside each object
+// of a session and answers for the session as a whole.
 #ifndef HOUSE_FUZZ_MODEL_H
 #define HOUSE_FUZZ_MODEL_H
 

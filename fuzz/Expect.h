@@ -1,0 +1,18 @@
+// How the fuzz harness reports a difference between the library and its
+// model.
+//
+// A failed check aborts the process at once, naming what it compared (and
+// both texts, with line breaks and zero bytes made visible), so that
+// libFuzzer keeps the input as a crash and a replay stops at the first
+// difference instead of piling later ones on it.
+#ifndef HOUSE_FUZZ_EXPECT_H
+#define HOUSE_FUZZ_EXPECT_H
+
+#include <string>
+
+[[noreturn]] void Fail(const std::string& strWhat);
+void Expect(bool bHolds, const char* pszWhat);
+void ExpectText(const std::string& strActual, const std::string& strExpected,
+                const char* pszWhat);
+
+#endif  // HOUSE_FUZZ_EXPECT_H
