@@ -22,8 +22,7 @@ int main() {
     std::cout << std::endl;
 
     std::cout << "STL:       " << std::endl;
-    house::detail::WriteText(std::cout, house.ToString());
-    std::cout << std::endl;
+    std::cout << house << std::endl;
 
     if (!std::cout) {
         std::cerr << "house-demo: the report could not be written to "

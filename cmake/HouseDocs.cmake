@@ -20,8 +20,14 @@ set(DOXYGEN_STRIP_FROM_INC_PATH "${PROJECT_SOURCE_DIR}/src")
 # The first sentence of a comment is its summary.
 set(DOXYGEN_JAVADOC_AUTOBRIEF YES)
 set(DOXYGEN_SORT_MEMBER_DOCS NO)
-# Copy operations and fields say nothing beyond their declarations.
-set(DOXYGEN_WARN_IF_UNDOCUMENTED NO)
+# Every public class, operation and free function states its contract: CI
+# builds this target, and any warning, an undocumented name among them,
+# fails it.
+set(DOXYGEN_WARN_IF_UNDOCUMENTED YES)
+set(DOXYGEN_WARN_IF_DOC_ERROR YES)
+set(DOXYGEN_WARN_NO_PARAMDOC NO)
+set(DOXYGEN_WARN_AS_ERROR YES)
+set(DOXYGEN_QUIET YES)
 doxygen_add_docs(docs
     "${PROJECT_SOURCE_DIR}/README.md"
     "${PROJECT_SOURCE_DIR}/src/house"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "house/container/House.h"
@@ -173,6 +174,14 @@ TYPED_TEST(CommonRules, DestroyedThroughTheRoot) {
         std::make_unique<TypeParam>(SFamily<TypeParam>::Other());
     EXPECT_EQ(pObject->ClassName(), SFamily<TypeParam>::kName);
     pObject.reset();
+}
+
+TYPED_TEST(CommonRules, StreamsItsDescription) {
+    using F = SFamily<TypeParam>;
+    const TypeParam valid = F::Valid();
+    std::ostringstream os;
+    os << valid << '|' << F::Invalid() << '|';
+    EXPECT_EQ(os.str(), valid.ToString() + "||");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -181,6 +182,28 @@ TEST_F(HouseTraversal, NestedTraversalPutsTheCursorBack) {
     });
     EXPECT_EQ(g_vecVisited.size(), 4U);
     EXPECT_EQ(g_vecVisited.back(), CRoom(4, 4).ToString());
+}
+
+TEST_F(HouseTraversal, WalkGoesOnAfterAnInnerWalkThatThrew) {
+    // The inner walk leaves by an exception at room 3; the cursor goes back
+    // to room 2, so the outer walk goes on with room 3.
+    m_house.ForEachDo([](CRoom* pRoom) {
+        Record(pRoom);
+        if (*pRoom == CRoom(2, 2)) {
+            try {
+                g_pHouse->ForEachDo([](CRoom* pInner) {
+                    if (*pInner == CRoom(3, 3)) {
+                        throw std::runtime_error("from the inner walk");
+                    }
+                });
+            } catch (const std::runtime_error&) {
+            }
+        }
+    });
+    EXPECT_EQ(g_vecVisited,
+              (std::vector<std::string>{
+                  CRoom(1, 1).ToString(), CRoom(2, 2).ToString(),
+                  CRoom(3, 3).ToString(), CRoom(4, 4).ToString()}));
 }
 
 TEST_F(HouseTraversal, RoomSpoiledByTheCallbackMakesHouseInvalid) {

@@ -104,6 +104,13 @@ std::string CollectorText() {
     return empty.ForEachDoToString();
 }
 
+// The length of what the collector holds: its write position, read
+// directly (the tests run on one thread), so that no copy of a collector
+// that may be large is made.
+std::size_t CollectedLength() {
+    return static_cast<std::size_t>(g_osForEachDo.tellp());
+}
+
 std::size_t g_nVisited = 0;
 void CountVisit(CRoom* /*pRoom*/) { ++g_nVisited; }
 
@@ -137,7 +144,6 @@ TEST(AllocationFailure, ReplacedOperatorNewIsInUse) {
     EXPECT_EQ(strLong.size(), 100U);
 }
 
-// Declared early so that, run in one process, it meets a small collector.
 TEST(AllocationFailure, FailedAppendLeavesTheCollectorAsItWas) {
     CCashOffice office(10, 20, 1);
     const std::string strText = office.ToString();
@@ -146,31 +152,54 @@ TEST(AllocationFailure, FailedAppendLeavesTheCollectorAsItWas) {
     const std::size_t nTextAllocations =
         CAllocationFailure::Allocations() - nBefore;
 
-    // An append fails inside the collector only when the collector must
-    // grow; append until that has happened in both modes.
+    // Each allocation of the append failing in turn: while the text is
+    // built, nothing is appended.
+    ForEveryFailure([&](std::size_t nNth, EFailureMode eMode) {
+        const std::size_t nLength = CollectedLength();
+        const EEnd eEnd =
+            RunFailing(nNth, eMode, [&] { AppendRoomText(&office); });
+        EXPECT_EQ(CollectedLength(),
+                  nLength + (eEnd == EEnd::kCompleted ? strText.size() : 0));
+        return eEnd;
+    });
+
+    // The collector itself allocates only when it must grow, which happens
+    // when its text reaches the end of its buffer: after few appends or
+    // after many, as the tests before this one left it. So append until an
+    // append must grow it, with the allocation after the text's own failing
+    // in both modes: a failed append leaves the growth pending for the next.
+    constexpr std::size_t kMaxAppends = 1000000;
+    const std::size_t nGrowth = nTextAllocations + 1;
     bool bFailedOnce = false;
     bool bFailedFromThenOn = false;
-    for (int nRound = 0;
-         nRound < 5000 && !(bFailedOnce && bFailedFromThenOn) && !HasFailure();
-         ++nRound) {
-        ForEveryFailure([&](std::size_t nNth, EFailureMode eMode) {
-            const std::string strBefore = CollectorText();
+    for (std::size_t nAppend = 0;
+         nAppend < kMaxAppends && !(bFailedOnce && bFailedFromThenOn) &&
+         !HasFailure();
+         ++nAppend) {
+        for (const EFailureMode eMode :
+             {EFailureMode::kOnce, EFailureMode::kFromThenOn}) {
+            const std::size_t nLength = CollectedLength();
+            const std::size_t nLive = CAllocationFailure::LiveBlocks();
             const EEnd eEnd =
-                RunFailing(nNth, eMode, [&] { AppendRoomText(&office); });
+                RunFailing(nGrowth, eMode, [&] { AppendRoomText(&office); });
+            EXPECT_EQ(CAllocationFailure::LiveBlocks(), nLive) << "leak";
             if (eEnd == EEnd::kCompleted) {
-                EXPECT_EQ(CollectorText(), strBefore + strText);
-                return eEnd;
+                EXPECT_EQ(CollectedLength(), nLength + strText.size());
+                continue;
             }
-            EXPECT_EQ(CollectorText(), strBefore);
-            if (nNth > nTextAllocations) {
-                (eMode == EFailureMode::kOnce ? bFailedOnce
-                                              : bFailedFromThenOn) = true;
-            }
-            return eEnd;
-        });
+            EXPECT_EQ(CollectedLength(), nLength);
+            (eMode == EFailureMode::kOnce ? bFailedOnce : bFailedFromThenOn) =
+                true;
+        }
     }
     EXPECT_TRUE(bFailedOnce && bFailedFromThenOn)
         << "no append had to grow the collector";
+    // What the collector holds ends with the last whole text appended.
+    const std::string strCollected = CollectorText();
+    EXPECT_EQ(strCollected.size(), CollectedLength());
+    ASSERT_GE(strCollected.size(), strText.size());
+    EXPECT_EQ(strCollected.substr(strCollected.size() - strText.size()),
+              strText);
 }
 
 TEST(AllocationFailure, CollectorKeepsWholeRoomTextsOnly) {

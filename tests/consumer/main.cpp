@@ -9,5 +9,5 @@ int main() {
     CHouse house{CDate{1, 5, 2024, 9, 30, 0}};
     house.Insert(CRoom{1, 24});
     house.Insert(CRoom{2, 16});
-    std::cout << house.ToString();
+    std::cout << house;
 }

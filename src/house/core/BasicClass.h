@@ -23,6 +23,7 @@
 #ifndef HOUSE_CORE_BASICCLASS_H
 #define HOUSE_CORE_BASICCLASS_H
 
+#include <ostream>
 #include <string>
 
 #include "house/core/Export.h"
@@ -30,6 +31,7 @@
 class HOUSE_API CBasicClass {
   public:
     CBasicClass() = default;
+    /// The root holds no data: copying it copies nothing.
     CBasicClass(const CBasicClass&) = default;
     /// Destroying an object through a pointer to the root runs its own class's
     /// destructor.
@@ -57,5 +59,17 @@ class HOUSE_API CBasicClass {
     /// root, which would copy the root part alone; Assign is the checked way.
     CBasicClass& operator=(const CBasicClass&) = default;
 };
+
+/// Writes the object's description, its ToString text, into a stream as a
+/// zero-terminated text: up to the first zero byte that the text may hold,
+/// which is the library's rule for every text written into a stream. An
+/// invalid object writes nothing. The stream's width, if one is set, applies
+/// to the whole text, as for any text written with <<.
+inline std::ostream& operator<<(std::ostream& os, const CBasicClass& object) {
+    const std::string strText = object.ToString();
+    // The zero-terminated form is the point here, not an oversight.
+    // cppcheck-suppress stlcstrStream
+    return os << strText.c_str();  // NOLINT(readability-redundant-string-cstr)
+}
 
 #endif  // HOUSE_CORE_BASICCLASS_H

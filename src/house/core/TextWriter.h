@@ -1,5 +1,7 @@
 /// @file
-/// The writer that every text operation of the family builds its text with.
+/// @class house::detail::CTextWriter house/core/TextWriter.h
+/// "house/core/TextWriter.h" The writer that every text operation of the family
+/// builds its text with.
 ///
 /// It appends the pieces of one text to a single std::string and hands that
 /// string back whole. Numbers are written by std::to_chars, which no locale

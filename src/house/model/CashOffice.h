@@ -24,6 +24,7 @@ class HOUSE_API CCashOffice : public CRoom {
     /// Stores the three values unchanged; nothing is checked.
     CCashOffice(std::int32_t nNumberOfRoom, std::int32_t nArea,
                 std::int32_t nNumberOfCounter);
+    /// A cash office with other's three values.
     CCashOffice(const CCashOffice& other);
     ~CCashOffice() override;
 
@@ -40,6 +41,8 @@ class HOUSE_API CCashOffice : public CRoom {
     bool IsEqual(const CBasicClass* pOther) const override;
     bool IsValid() const override;
 
+    /// Takes other's room number, area and counter number. Virtual, so that
+    /// Assign reaches it through the virtual table.
     virtual CCashOffice& operator=(const CCashOffice& other);
     /// Equal when the room parts and the counter numbers are equal.
     virtual bool operator==(const CCashOffice& other) const;

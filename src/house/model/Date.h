@@ -39,6 +39,7 @@ class HOUSE_API CDate : public CBasicClass {
     /// Stores the six values unchanged; nothing is checked.
     CDate(std::uint32_t nDay, std::uint32_t nMonth, std::uint32_t nYear,
           std::uint32_t nHour, std::uint32_t nMinute, std::uint32_t nSecond);
+    /// A date with the same six values.
     CDate(const CDate&) = default;
     ~CDate() override;
 
@@ -61,6 +62,7 @@ class HOUSE_API CDate : public CBasicClass {
     /// their date this way, without a string of its own.
     void WriteDescription(house::detail::CTextWriter& writer) const;
 
+    /// Takes other's six values.
     CDate& operator=(const CDate& other);
     /// Equal when all six fields are pairwise equal.
     bool operator==(const CDate& other) const;

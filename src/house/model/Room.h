@@ -22,8 +22,9 @@ class HOUSE_API CRoom : public CBasicClass {
   public:
     /// Stores both values unchanged; nothing is checked.
     CRoom(std::int32_t nNumberOfRoom, std::int32_t nArea);
-    // The copies are defined here, as the equality operator is below, because
-    // the house copies its rooms one after the other.
+    /// A room with other's number and area. The copies are defined here, as
+    /// the equality operator is below, because the house copies its rooms
+    /// one after the other.
     CRoom(const CRoom& other) = default;
     ~CRoom() override;
 
@@ -49,6 +50,7 @@ class HOUSE_API CRoom : public CBasicClass {
     /// a string of its own.
     void WriteDescription(house::detail::CTextWriter& writer) const;
 
+    /// Takes other's area, then its room number.
     CRoom& operator=(const CRoom& other) = default;
     /// Equal when the room numbers and the areas are equal. Defined here, so
     /// that the house's searches, which compare every stored room, compile
@@ -63,8 +65,8 @@ class HOUSE_API CRoom : public CBasicClass {
     /// a derived class's dump begins with it in the same text.
     void WriteRoomDump(house::detail::CTextWriter& writer) const;
 
-    std::int32_t m_nNumberOfRoom;
-    std::int32_t m_nArea;
+    std::int32_t m_nNumberOfRoom;  ///< The room's number; valid from 1 to 100.
+    std::int32_t m_nArea;  ///< The area in square feet; valid from 1 to 100.
 
   private:
     void WriteRoomLine(house::detail::CTextWriter& writer) const;
