@@ -6,7 +6,7 @@
 #
 #   abi/update.sh [build dir, default build/shared]
 #
-# Needs abigail-tools. The README says when a change also needs a new
+# Needs abigail-tools. CONTRIBUTING.md says when a change also needs a new
 # SOVERSION.
 set -euo pipefail
 cd "$(dirname "$0")/.."

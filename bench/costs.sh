@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Remakes the picture of the costs, bench/costs.svg: runs every house
 # operation of house-bench at every N (ours, floor and stream form; the
-# median of 3 repetitions), keeps the run's JSON in bench/costs.json, and
-# draws it with bench/plot.py.
+# median of 3 repetitions), keeps the run's JSON as costs.json in the build
+# folder, and draws it with bench/plot.py.
 #
 #   bench/costs.sh [build dir, default build/bench]
 #
@@ -14,10 +14,11 @@ cd "$(dirname "$0")/.."
 
 build=${1:-build/bench}
 python=${PYTHON:-/usr/bin/python3}
+json="$build/costs.json"
 
 "$build/bench/house-bench" \
     --benchmark_filter='^[A-Za-z]+/(ours|floor|stream)/[0-9]+$' \
     --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
-    --benchmark_out=bench/costs.json --benchmark_out_format=json >/dev/null
-"$python" bench/plot.py bench/costs.json bench/costs.svg
-echo "bench/costs.svg from the run in bench/costs.json"
+    --benchmark_out="$json" --benchmark_out_format=json >/dev/null
+"$python" bench/plot.py "$json" bench/costs.svg
+echo "bench/costs.svg from the run in $json"

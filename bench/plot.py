@@ -57,6 +57,8 @@ def main():
         sys.exit(__doc__)
     times, date = read_times(sys.argv[1])
     plt.rcParams["svg.hashsalt"] = "house-bench"
+    # Text as text, not as outlines: a smaller file, and searchable.
+    plt.rcParams["svg.fonttype"] = "none"
     figure, axes = plt.subplots(2, 4, figsize=(14, 7), constrained_layout=True)
     for axis, (operation, title) in zip(axes.flat, OPERATIONS):
         for form, style, marker in FORMS:

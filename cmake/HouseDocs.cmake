@@ -1,5 +1,5 @@
-# `docs`: HTML from the header comments (and the README as the main page),
-# built with Doxygen into <build>/docs/html when Doxygen is found. Only the
+# `docs`: HTML from the comments of the public headers, built with Doxygen
+# into <build>/docs/html when Doxygen is found. Only the
 # top-level project offers the target, since its name is a common one.
 if(NOT HOUSE_IS_TOP_LEVEL)
     return()
@@ -11,7 +11,6 @@ endif()
 
 set(DOXYGEN_PROJECT_BRIEF "${PROJECT_DESCRIPTION}")
 set(DOXYGEN_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/docs")
-set(DOXYGEN_USE_MDFILE_AS_MAINPAGE "${PROJECT_SOURCE_DIR}/README.md")
 set(DOXYGEN_FILE_PATTERNS "*.h")
 # Names as users include them: "house/model/Room.h".
 set(DOXYGEN_FULL_PATH_NAMES YES)
@@ -29,6 +28,5 @@ set(DOXYGEN_WARN_NO_PARAMDOC NO)
 set(DOXYGEN_WARN_AS_ERROR YES)
 set(DOXYGEN_QUIET YES)
 doxygen_add_docs(docs
-    "${PROJECT_SOURCE_DIR}/README.md"
     "${PROJECT_SOURCE_DIR}/src/house"
     COMMENT "HTML documentation from the header comments")
