@@ -191,6 +191,8 @@ TEST_F(HouseTraversal, WalkGoesOnAfterAnInnerWalkThatThrew) {
         Record(pRoom);
         if (*pRoom == CRoom(2, 2)) {
             try {
+                // ForEachDo's callback takes a CRoom*, read or not.
+                // cppcheck-suppress constParameter
                 g_pHouse->ForEachDo([](CRoom* pInner) {
                     if (*pInner == CRoom(3, 3)) {
                         throw std::runtime_error("from the inner walk");
