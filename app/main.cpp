@@ -6,9 +6,9 @@
 // Exit status: 0 once the report is written; 1, after a line on standard
 // error, when standard output reported a failed write.
 #include <iostream>
+#include <string>
 
 #include "house/container/House.h"
-#include "house/core/TextBuilder.h"
 #include "house/model/CashOffice.h"
 #include "house/model/Date.h"
 
@@ -18,7 +18,11 @@ int main() {
     house.Insert(CCashOffice{11, 21, 2});
 
     std::cout << "ForEachDo: " << std::endl;
-    house::detail::WriteText(std::cout, house.ForEachDoToString());
+    // Texts go into a stream as zero-terminated strings, as everywhere in
+    // the library.
+    const std::string strRooms = house.ForEachDoToString();
+    // cppcheck-suppress stlcstrStream
+    std::cout << strRooms.c_str();  // NOLINT(readability-redundant-string-cstr)
     std::cout << std::endl;
 
     std::cout << "STL:       " << std::endl;

@@ -6,7 +6,7 @@
 
 #include "Expect.h"
 
-// The session empties the process-wide collector g_osForEachDo before each
+// The session empties the process-wide collector (ClearRoomTexts) before each
 // input, so that inputs do not depend on one another and the collector does
 // not grow over millions of runs; the harness runs on one thread.
 
@@ -33,8 +33,7 @@ CFuzzSession::CFuzzSession(CByteReader& reader)
     : m_reader(reader), m_model([this](const SRef& ref) -> const CBasicClass& {
           return ObjectAt(ref);
       }) {
-    g_osForEachDo.str(std::string());
-    g_osForEachDo.clear();
+    ClearRoomTexts();
 
     // Reserved once, so the objects never move: error objects and the
     // model refer to them by address.

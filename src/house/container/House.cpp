@@ -12,6 +12,7 @@
 
 #include "house/core/CheckedOps.h"
 #include "house/core/TextBuilder.h"
+#include "house/model/Descriptions.h"
 #include "house/model/Exception.h"
 
 #ifndef HOUSE_MAX_ROOMS
@@ -23,6 +24,8 @@ using house::detail::CheckedAssign;
 using house::detail::CheckedIsEqual;
 using house::detail::CTextWriter;
 using house::detail::DescribeIfValid;
+using house::detail::WriteDateDescription;
+using house::detail::WriteRoomDescription;
 using house::detail::WriteText;
 
 namespace {
@@ -68,6 +71,17 @@ std::ostringstream MakeCollector() {
     return os;
 }
 
+// The collector is public, so its state may have been set outside the
+// library (a write of the program's own that failed, or setstate): the
+// state says nothing of what it holds, which is everything before its
+// write position. Clearing the state, under the lock, lets the next append
+// and read go on from there. Nothing here allocates or raises.
+void ClearCollectorState() {
+    if (!g_osForEachDo.good()) {
+        g_osForEachDo.clear();
+    }
+}
+
 }  // namespace
 
 // The process-wide collector of room texts: written only by AppendRoomText,
@@ -91,6 +105,7 @@ void AppendRoomText(CRoom* pRoom) {
     // collector alone.
     const std::string strText = pRoom->ToString();
     const std::lock_guard<std::mutex> lock(g_mtxForEachDo);
+    ClearCollectorState();
     const std::streampos posKept = g_osForEachDo.tellp();
     try {
         WriteText(g_osForEachDo, strText);
@@ -103,6 +118,14 @@ void AppendRoomText(CRoom* pRoom) {
         g_osForEachDo.seekp(posKept);
         throw;
     }
+}
+
+void ClearRoomTexts() {
+    // The emptied collector is swapped out under the lock and destroyed
+    // after it, with the memory it held.
+    std::ostringstream osEmptied = MakeCollector();
+    const std::lock_guard<std::mutex> lock(g_mtxForEachDo);
+    g_osForEachDo.swap(osEmptied);
 }
 
 CHouse::CHouse(const CDate& dtDateOfFoundation) : m_itCurrent(m_vecSet.end()) {
@@ -136,14 +159,14 @@ std::string CHouse::ToString() const {
     const std::size_t nSize = kTextHeadSize + kTextRoomSize * m_vecSet.size();
     return DescribeIfValid(*this, nSize, [this](CTextWriter& writer) {
         writer.Literal("The house was founded on ");
-        m_dtDateOfFoundation.WriteDescription(writer);
+        WriteDateDescription(writer, m_dtDateOfFoundation);
         writer.Literal(" and consists of ")
             .Number(m_vecSet.size())
             .Literal(" rooms: ")
             .EndLine();
         for (const CRoom& room : m_vecSet) {
             writer.Literal("   ");
-            room.WriteDescription(writer);
+            WriteRoomDescription(writer, room);
             writer.EndLine();
         }
     });
@@ -153,7 +176,7 @@ std::string CHouse::DebugInfo() const {
     const std::size_t nSize = kDumpHeadSize + kDumpRoomSize * m_vecSet.size();
     return BuildDump(kClassName, nSize, [this](CTextWriter& writer) {
         writer.Literal("  m_dtDateOfFoundation=");
-        m_dtDateOfFoundation.WriteDescription(writer);
+        WriteDateDescription(writer, m_dtDateOfFoundation);
         writer.EndLine()
             .Literal("   m_nCount=")
             .Number(m_vecSet.size())
@@ -162,7 +185,7 @@ std::string CHouse::DebugInfo() const {
             .EndLine();
         for (const CRoom& room : m_vecSet) {
             writer.Literal("        ");
-            room.WriteDescription(writer);
+            WriteRoomDescription(writer, room);
             writer.EndLine();
         }
     });
@@ -264,25 +287,31 @@ bool CHouse::Find(const CRoom& room) {
 
 void CHouse::ForEachDo(void (*pFunction)(CRoom*)) {
     assert(pFunction != nullptr);
-    // However the walk ends, also by an exception from pFunction, the cursor
+    house::detail::ForEachRoom(*this, pFunction);
+}
+
+void house::detail::ForEachRoom(CHouse& house,
+                                CFunctionRef<void(CRoom*)> function) {
+    // However the walk ends, also by an exception from function, the cursor
     // goes back to where it stood and the walk no longer counts as running.
-    const auto itSaved = m_itCurrent;
-    ++m_nTraversals;
-    const CAtScopeExit restore([this, itSaved] {
-        m_itCurrent = itSaved;
-        --m_nTraversals;
+    const auto itSaved = house.m_itCurrent;
+    ++house.m_nTraversals;
+    const CAtScopeExit restore([&house, itSaved] {
+        house.m_itCurrent = itSaved;
+        --house.m_nTraversals;
     });
-    // The cursor itself is the walk's position, so what pFunction does to
+    // The cursor itself is the walk's position, so what function does to
     // the cursor steers the walk; the end is tested anew each time.
-    for (m_itCurrent = m_vecSet.begin(); m_itCurrent != m_vecSet.end();
-         ++m_itCurrent) {
-        pFunction(&*m_itCurrent);
+    for (house.m_itCurrent = house.m_vecSet.begin();
+         house.m_itCurrent != house.m_vecSet.end(); ++house.m_itCurrent) {
+        function(&*house.m_itCurrent);
     }
 }
 
 std::string CHouse::ForEachDoToString() {
     ForEachDo(AppendRoomText);
     const std::lock_guard<std::mutex> lock(g_mtxForEachDo);
+    ClearCollectorState();
     // Only what stands before the write position was collected: a failed
     // append may have left a piece of its text behind it.
     std::string strCollected = g_osForEachDo.str();

@@ -22,12 +22,15 @@
 #ifndef HOUSE_CONTAINER_HOUSE_H
 #define HOUSE_CONTAINER_HOUSE_H
 
+#include <cstddef>
 #include <list>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 #include "house/core/BasicClass.h"
 #include "house/core/Export.h"
+#include "house/core/FunctionRef.h"
 #include "house/model/Date.h"
 #include "house/model/Room.h"
 
@@ -41,6 +44,23 @@ extern HOUSE_API std::ostringstream g_osForEachDo;
 /// Writes the room's description into the process-wide collector, with
 /// nothing before or after it.
 HOUSE_API void AppendRoomText(CRoom* pRoom);
+
+/// Empties the process-wide collector, so that a program can bound what it
+/// holds: the next ForEachDoToString returns only what is appended after
+/// this call. Safe from any thread; the memory the collector held is given
+/// back.
+HOUSE_API void ClearRoomTexts();
+
+class CHouse;
+
+namespace house::detail {
+
+/// The traversal of every CHouse::ForEachDo: calls function once for each
+/// room of house, walking with the house's cursor. It is compiled into the
+/// library once; each ForEachDo hands it the callable by reference.
+HOUSE_API void ForEachRoom(CHouse& house, CFunctionRef<void(CRoom*)> function);
+
+}  // namespace house::detail
 
 class HOUSE_API CHouse : public CBasicClass {
   public:
@@ -80,8 +100,13 @@ class HOUSE_API CHouse : public CBasicClass {
     /// Neither house may be in one of its traversals (checked in debug
     /// builds).
     CHouse& operator=(CHouse&& other) noexcept;
-    /// Equal dates, and an equal room here for every room of other.
+    /// Equal dates, and an equal room here for every room of other. One-way:
+    /// a house that holds rooms A and B equals a house of the same date that
+    /// holds A alone, but not the reverse.
     bool operator==(const CHouse& other) const;
+    /// The negation of the equality operator, one-way as it is: `a != b` may
+    /// differ from `b != a`.
+    bool operator!=(const CHouse& other) const { return !(*this == other); }
 
     /// Stores a CRoom copy of room and answers true. Answers false, storing
     /// nothing, when room's own IsValid answers false or an equal room is
@@ -98,11 +123,67 @@ class HOUSE_API CHouse : public CBasicClass {
     /// room after the one found. The cursor is put back afterwards.
     /// pFunction must not destroy the house or assign to it.
     void ForEachDo(void (*pFunction)(CRoom*));
+    /// The same walk, for any callable invocable with a CRoom& or with a
+    /// CRoom* (a lambda that captures, a function object): the callable is
+    /// called, with the room or with a pointer to it, once for each stored
+    /// room in list order, and everything said of the function pointer's
+    /// walk holds for it. An exception from the callable leaves the walk,
+    /// with the cursor put back. The callable is used by reference, never
+    /// copied.
+    template <class Function,
+              class = std::enable_if_t<std::is_invocable_v<Function&, CRoom&> ||
+                                       std::is_invocable_v<Function&, CRoom*>>>
+    void ForEachDo(Function&& function) {
+        auto visit = [&function](CRoom* pRoom) {
+            if constexpr (std::is_invocable_v<Function&, CRoom&>) {
+                function(*pRoom);
+            } else {
+                function(pRoom);
+            }
+        };
+        house::detail::ForEachRoom(*this, visit);
+    }
     /// Appends every room's text to the process-wide collector and returns
     /// everything it holds, from every house, since the process started.
     std::string ForEachDoToString();
 
+    /// A read-only view of the stored rooms, in list order: a range of
+    /// const iterators for a range-for and the standard algorithms. It
+    /// reads the house as it is when it is walked, and never moves the
+    /// cursor; it is valid as long as the house is.
+    class CRoomRange {
+      public:
+        /// A bidirectional iterator over const rooms.
+        using const_iterator = std::list<CRoom>::const_iterator;
+        /// The same: the rooms are read-only through the range.
+        using iterator = const_iterator;
+
+        /// The first room, or end() for a house without rooms.
+        const_iterator begin() const noexcept { return m_pRooms->begin(); }
+        /// The position after the last room.
+        const_iterator end() const noexcept { return m_pRooms->end(); }
+
+      private:
+        friend class CHouse;
+        explicit CRoomRange(const std::list<CRoom>& rooms) noexcept
+            : m_pRooms(&rooms) {}
+
+        const std::list<CRoom>* m_pRooms;
+    };
+
+    /// The foundation date, as stored (valid or not).
+    const CDate& DateOfFoundation() const noexcept {
+        return m_dtDateOfFoundation;
+    }
+    /// How many rooms the house holds.
+    std::size_t RoomCount() const noexcept { return m_vecSet.size(); }
+    /// The stored rooms, in list order (see CRoomRange).
+    CRoomRange Rooms() const noexcept { return CRoomRange(m_vecSet); }
+
   private:
+    friend void house::detail::ForEachRoom(
+        CHouse& house, house::detail::CFunctionRef<void(CRoom*)> function);
+
     CDate m_dtDateOfFoundation;
     std::list<CRoom> m_vecSet;
     std::list<CRoom>::iterator m_itCurrent;

@@ -4,12 +4,15 @@
 
 #include "house/core/CheckedOps.h"
 #include "house/core/TextBuilder.h"
+#include "house/model/Descriptions.h"
 
 using house::detail::CheckedAssign;
 using house::detail::CheckedIsEqual;
 using house::detail::CTextWriter;
 using house::detail::DescribeIfValid;
 using house::detail::WriteDumpHeader;
+using house::detail::WriteRoomDescription;
+using house::detail::WriteRoomDump;
 
 namespace {
 
@@ -33,7 +36,7 @@ std::string CCashOffice::ToString() const {
     return DescribeIfValid(*this, kTextSize, [this](CTextWriter& writer) {
         // The room's own description of this object, which asks this
         // object's IsValid: the full room line, since that answered true.
-        CRoom::WriteDescription(writer);
+        WriteRoomDescription(writer, *this);
         writer.Literal(" Counter no. ")
             .Number(m_nNumberOfCounter)
             .Literal(".")
@@ -44,7 +47,7 @@ std::string CCashOffice::ToString() const {
 std::string CCashOffice::DebugInfo() const {
     CTextWriter writer(kDumpSize);
     // The room's own dump of this object, then this class's section.
-    WriteRoomDump(writer);
+    WriteRoomDump(writer, *this);
     WriteDumpHeader(writer, kClassName);
     writer.Literal("      m_nNumberOfCounter = ")
         .Number(m_nNumberOfCounter)

@@ -46,6 +46,14 @@ class HOUSE_API CCashOffice : public CRoom {
     virtual CCashOffice& operator=(const CCashOffice& other);
     /// Equal when the room parts and the counter numbers are equal.
     virtual bool operator==(const CCashOffice& other) const;
+    /// The negation of the equality operator (reached, like Assign and
+    /// IsEqual, through the virtual table).
+    bool operator!=(const CCashOffice& other) const {
+        return !(*this == other);
+    }
+
+    /// The counter's number, as stored.
+    std::int32_t NumberOfCounter() const noexcept { return m_nNumberOfCounter; }
 
   private:
     std::int32_t m_nNumberOfCounter;

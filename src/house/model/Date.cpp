@@ -6,6 +6,7 @@
 
 #include "house/core/CheckedOps.h"
 #include "house/core/TextBuilder.h"
+#include "house/model/Descriptions.h"
 
 using house::detail::BuildDump;
 using house::detail::CheckedAssign;
@@ -13,6 +14,7 @@ using house::detail::CheckedIsEqual;
 using house::detail::CTextWriter;
 using house::detail::DescribeIfValid;
 using house::detail::ESelfComparison;
+using house::detail::WriteDateText;
 
 namespace {
 
@@ -74,7 +76,7 @@ CDate::~CDate() = default;
 
 std::string CDate::ToString() const {
     return DescribeIfValid(*this, kTextSize, [this](CTextWriter& writer) {
-        WriteDateText(writer);
+        WriteDateText(writer, *this);
     });
 }
 
@@ -105,27 +107,6 @@ bool CDate::IsValid() const {
     }
     return m_nDay >= 1 && m_nDay <= DaysInMonth(m_nMonth, m_nYear) &&
            m_nHour <= 23 && m_nMinute <= 59 && m_nSecond <= 59;
-}
-
-void CDate::WriteDescription(CTextWriter& writer) const {
-    if (IsValid()) {
-        WriteDateText(writer);
-    }
-}
-
-void CDate::WriteDateText(CTextWriter& writer) const {
-    // Every field but the year is two digits wide, filled with '0'.
-    writer.TwoDigits(m_nDay)
-        .Literal(".")
-        .TwoDigits(m_nMonth)
-        .Literal(".")
-        .Number(m_nYear)
-        .Literal(" - ")
-        .TwoDigits(m_nHour)
-        .Literal(":")
-        .TwoDigits(m_nMinute)
-        .Literal(":")
-        .TwoDigits(m_nSecond);
 }
 
 CDate& CDate::operator=(const CDate& other) = default;

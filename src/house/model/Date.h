@@ -13,12 +13,13 @@
 #ifndef HOUSE_MODEL_DATE_H
 #define HOUSE_MODEL_DATE_H
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "house/core/BasicClass.h"
 #include "house/core/Export.h"
-#include "house/core/TextWriter.h"
 
 /// Reads the current local time into the six out-parameters. When the clock or
 /// the conversion to local time gives no result, all six are set to 0, which
@@ -57,25 +58,56 @@ class HOUSE_API CDate : public CBasicClass {
     bool IsEqual(const CBasicClass* pOther) const override;
     bool IsValid() const override;
 
-    /// Appends exactly what ToString returns to an open writer: the date
-    /// text, or nothing when IsValid answers false. The house's texts hold
-    /// their date this way, without a string of its own.
-    void WriteDescription(house::detail::CTextWriter& writer) const;
+    /// The day of the month, as stored.
+    std::uint32_t Day() const noexcept { return m_nDay; }
+    /// The month, January being 1, as stored.
+    std::uint32_t Month() const noexcept { return m_nMonth; }
+    /// The year as a full number (1978, not 78), as stored.
+    std::uint32_t Year() const noexcept { return m_nYear; }
+    /// The hour of the day, as stored.
+    std::uint32_t Hour() const noexcept { return m_nHour; }
+    /// The minute, as stored.
+    std::uint32_t Minute() const noexcept { return m_nMinute; }
+    /// The second, as stored.
+    std::uint32_t Second() const noexcept { return m_nSecond; }
 
     /// Takes other's six values.
     CDate& operator=(const CDate& other);
     /// Equal when all six fields are pairwise equal.
     bool operator==(const CDate& other) const;
+    /// The negation of the equality operator.
+    bool operator!=(const CDate& other) const { return !(*this == other); }
 
   private:
-    void WriteDateText(house::detail::CTextWriter& writer) const;
-
     std::uint32_t m_nDay = 0;
     std::uint32_t m_nMonth = 0;
     std::uint32_t m_nYear = 0;
     std::uint32_t m_nHour = 0;
     std::uint32_t m_nMinute = 0;
     std::uint32_t m_nSecond = 0;
+};
+
+/// Hashes a date by its six fields, as the equality operator compares
+/// dates, so that dates can be kept in unordered containers.
+template <>
+struct std::hash<CDate> {
+    /// Equal dates give equal hashes.
+    std::size_t operator()(const CDate& date) const noexcept {
+        std::size_t nHash = 0;
+        for (const std::uint32_t nField :
+             {date.Day(), date.Month(), date.Year(), date.Hour(), date.Minute(),
+              date.Second()}) {
+            // Each field moves the hash so far, so that equal values in
+            // different fields do not cancel out.
+            nHash ^= std::hash<std::uint32_t>{}(nField) + kGoldenRatio +
+                     (nHash << 6U) + (nHash >> 2U);
+        }
+        return nHash;
+    }
+
+  private:
+    static constexpr std::size_t kGoldenRatio =
+        static_cast<std::size_t>(0x9e3779b97f4a7c15ULL);
 };
 
 #endif  // HOUSE_MODEL_DATE_H

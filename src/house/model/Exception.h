@@ -57,6 +57,15 @@ class HOUSE_API CException : public CBasicClass {
     /// Equal when the messages hold the same bytes and the sources are the
     /// same object (or both null); the sources are never compared by value.
     bool operator==(const CException& other) const;
+    /// The negation of the equality operator.
+    bool operator!=(const CException& other) const {
+        return !(*this == other);
+    }
+
+    /// The message, as stored (all its bytes, a zero byte among them).
+    const std::string& Error() const noexcept { return m_strError; }
+    /// The object that raised the error, not owned; null when there is none.
+    const CBasicClass* Source() const noexcept { return m_pSource; }
 
   private:
     std::string m_strError;

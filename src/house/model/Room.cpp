@@ -4,12 +4,14 @@
 
 #include "house/core/CheckedOps.h"
 #include "house/core/TextBuilder.h"
+#include "house/model/Descriptions.h"
 
 using house::detail::CheckedAssign;
 using house::detail::CheckedIsEqual;
 using house::detail::CTextWriter;
 using house::detail::DescribeIfValid;
-using house::detail::WriteDumpHeader;
+using house::detail::WriteRoomDump;
+using house::detail::WriteRoomLine;
 
 namespace {
 
@@ -28,13 +30,13 @@ CRoom::~CRoom() = default;
 
 std::string CRoom::ToString() const {
     return DescribeIfValid(*this, kTextSize, [this](CTextWriter& writer) {
-        WriteRoomLine(writer);
+        WriteRoomLine(writer, *this);
     });
 }
 
 std::string CRoom::DebugInfo() const {
     CTextWriter writer(kDumpSize);
-    WriteRoomDump(writer);
+    WriteRoomDump(writer, *this);
     return writer.Take();
 }
 
@@ -51,28 +53,4 @@ bool CRoom::IsEqual(const CBasicClass* pOther) const {
 bool CRoom::IsValid() const {
     return m_nArea > 0 && m_nArea <= 100 && m_nNumberOfRoom > 0 &&
            m_nNumberOfRoom <= 100;
-}
-
-void CRoom::WriteDescription(CTextWriter& writer) const {
-    if (IsValid()) {
-        WriteRoomLine(writer);
-    }
-}
-
-void CRoom::WriteRoomDump(CTextWriter& writer) const {
-    WriteDumpHeader(writer, kClassName);
-    writer.Literal("      m_nArea         = ")
-        .Number(m_nArea)
-        .Literal("      m_nNumberOfRoom = ")
-        .Number(m_nNumberOfRoom)
-        .EndLine();
-}
-
-void CRoom::WriteRoomLine(CTextWriter& writer) const {
-    writer.Literal("Room no. ")
-        .Number(m_nNumberOfRoom)
-        .Literal(" covers an area of ")
-        .Number(m_nArea)
-        .Literal(" square feet.")
-        .EndLine();
 }

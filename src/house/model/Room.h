@@ -11,12 +11,13 @@
 #ifndef HOUSE_MODEL_ROOM_H
 #define HOUSE_MODEL_ROOM_H
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "house/core/BasicClass.h"
 #include "house/core/Export.h"
-#include "house/core/TextWriter.h"
 
 class HOUSE_API CRoom : public CBasicClass {
   public:
@@ -43,12 +44,10 @@ class HOUSE_API CRoom : public CBasicClass {
     /// Both the area and the room number lie from 1 to 100.
     bool IsValid() const override;
 
-    /// Appends exactly what CRoom::ToString returns for this object to an
-    /// open writer: the room line, or nothing when the object's own IsValid
-    /// (asked through the virtual table) answers false. The house's texts and
-    /// the cash office's text hold the room's description this way, without
-    /// a string of its own.
-    void WriteDescription(house::detail::CTextWriter& writer) const;
+    /// The room's number, as stored.
+    std::int32_t NumberOfRoom() const noexcept { return m_nNumberOfRoom; }
+    /// The area in square feet, as stored.
+    std::int32_t Area() const noexcept { return m_nArea; }
 
     /// Takes other's area, then its room number.
     CRoom& operator=(const CRoom& other) = default;
@@ -59,17 +58,27 @@ class HOUSE_API CRoom : public CBasicClass {
         return m_nArea == other.m_nArea &&
                m_nNumberOfRoom == other.m_nNumberOfRoom;
     }
+    /// The negation of the equality operator.
+    bool operator!=(const CRoom& other) const { return !(*this == other); }
 
   protected:
-    /// Appends exactly what CRoom::DebugInfo returns for this object, so that
-    /// a derived class's dump begins with it in the same text.
-    void WriteRoomDump(house::detail::CTextWriter& writer) const;
-
     std::int32_t m_nNumberOfRoom;  ///< The room's number; valid from 1 to 100.
     std::int32_t m_nArea;  ///< The area in square feet; valid from 1 to 100.
+};
 
-  private:
-    void WriteRoomLine(house::detail::CTextWriter& writer) const;
+/// Hashes a room by its number and area, as the equality operator compares
+/// rooms, so that rooms can be kept in unordered containers. An object
+/// derived from a room, such as a cash office, hashes as its room part.
+template <>
+struct std::hash<CRoom> {
+    /// Equal rooms give equal hashes.
+    std::size_t operator()(const CRoom& room) const noexcept {
+        const std::uint64_t nKey =
+            (std::uint64_t{static_cast<std::uint32_t>(room.NumberOfRoom())}
+             << 32U) |
+            static_cast<std::uint32_t>(room.Area());
+        return std::hash<std::uint64_t>{}(nKey);
+    }
 };
 
 #endif  // HOUSE_MODEL_ROOM_H

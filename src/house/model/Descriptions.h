@@ -1,0 +1,76 @@
+/// @file
+/// The room's and the date's texts, written into an open writer.
+///
+/// A room's and a date's own text operations write with these, and so do the
+/// texts that hold a room or a date (the cash office's, the house's), which
+/// write the nested description in place instead of building a string of it.
+/// They read the objects through their public accessors only, and they are
+/// inline, so they are no part of the shared libraries' exported interface.
+#ifndef HOUSE_MODEL_DESCRIPTIONS_H
+#define HOUSE_MODEL_DESCRIPTIONS_H
+
+#include "house/core/TextBuilder.h"
+#include "house/core/TextWriter.h"
+#include "house/model/Date.h"
+#include "house/model/Room.h"
+
+namespace house::detail {
+
+/// Appends the room line: "Room no. <number> covers an area of <area> square
+/// feet." and a line break.
+inline void WriteRoomLine(CTextWriter& writer, const CRoom& room) {
+    writer.Literal("Room no. ")
+        .Number(room.NumberOfRoom())
+        .Literal(" covers an area of ")
+        .Number(room.Area())
+        .Literal(" square feet.")
+        .EndLine();
+}
+
+/// Appends exactly what CRoom::ToString returns for the object: the room
+/// line, or nothing when the object's own IsValid (asked through the virtual
+/// table, so a derived class's check applies) answers false.
+inline void WriteRoomDescription(CTextWriter& writer, const CRoom& room) {
+    if (room.IsValid()) {
+        WriteRoomLine(writer, room);
+    }
+}
+
+/// Appends exactly what CRoom::DebugInfo returns for the object, so that a
+/// derived class's dump begins with it in the same text.
+inline void WriteRoomDump(CTextWriter& writer, const CRoom& room) {
+    WriteDumpHeader(writer, "CRoom");
+    writer.Literal("      m_nArea         = ")
+        .Number(room.Area())
+        .Literal("      m_nNumberOfRoom = ")
+        .Number(room.NumberOfRoom())
+        .EndLine();
+}
+
+/// Appends the date text "DD.MM.Y - hh:mm:ss", valid or not: every field but
+/// the year two digits wide, filled with '0'.
+inline void WriteDateText(CTextWriter& writer, const CDate& date) {
+    writer.TwoDigits(date.Day())
+        .Literal(".")
+        .TwoDigits(date.Month())
+        .Literal(".")
+        .Number(date.Year())
+        .Literal(" - ")
+        .TwoDigits(date.Hour())
+        .Literal(":")
+        .TwoDigits(date.Minute())
+        .Literal(":")
+        .TwoDigits(date.Second());
+}
+
+/// Appends exactly what CDate::ToString returns: the date text, or nothing
+/// when the date is invalid.
+inline void WriteDateDescription(CTextWriter& writer, const CDate& date) {
+    if (date.IsValid()) {
+        WriteDateText(writer, date);
+    }
+}
+
+}  // namespace house::detail
+
+#endif  // HOUSE_MODEL_DESCRIPTIONS_H
