@@ -388,18 +388,56 @@ TEST(House, MovedFromHouseKeepsItsDateAndNoRooms) {
 }
 
 #ifndef NDEBUG
-// The house that the death test's callback assigns to.
+// The house that the death test's traversal walks.
 CHouse& TraversedHouse() {
     static CHouse house = HouseWith({CRoom(1, 1), CRoom(2, 2)});
     return house;
 }
 
-TEST(HouseDeathTest, AssigningToAHouseDuringItsTraversalIsCaught) {
+// What the traversal's callback does to the walked house. It acts on the
+// first call only: a walk that went on after an unchecked assignment would
+// call back again, and acting once lets that walk end, so a missing check
+// shows as a walk that returns rather than one that never does.
+void (*g_pDuringTraversal)(CHouse&) = nullptr;
+
+void ActOnceDuringTraversal(CRoom* /*pRoom*/) {
+    if (g_pDuringTraversal != nullptr) {
+        std::exchange(g_pDuringTraversal, nullptr)(TraversedHouse());
+    }
+}
+
+TEST(HouseDeathTest, AssigningOrMovingAHouseDuringItsTraversalIsCaught) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(TraversedHouse().ForEachDo([](CRoom*) {
-        TraversedHouse() = HouseWith({CRoom(3, 3)});
-    }),
-                 "assigned to during its traversal");
+    const struct {
+        const char* pszName;
+        void (*pAction)(CHouse&);
+        const char* pszAssertion;
+    } kCases[] = {{"copy assigned to",
+                   [](CHouse& house) {
+                       const CHouse source = HouseWith({CRoom(3, 3)});
+                       house = source;
+                   },
+                   "a house is assigned to during its traversal"},
+                  {"move assigned to",
+                   [](CHouse& house) { house = HouseWith({CRoom(3, 3)}); },
+                   "a house is assigned to during its traversal"},
+                  {"moved into a new house",
+                   [](CHouse& house) { const CHouse taken(std::move(house)); },
+                   "a house is moved during its traversal"},
+                  {"move assigned to another house",
+                   [](CHouse& house) {
+                       CHouse target(kFoundation);
+                       target = std::move(house);
+                   },
+                   "a house is moved during its traversal"}};
+
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        g_pDuringTraversal = c.pAction;
+        EXPECT_DEATH(TraversedHouse().ForEachDo(ActOnceDuringTraversal),
+                     c.pszAssertion);
+        g_pDuringTraversal = nullptr;
+    }
 }
 #endif
 

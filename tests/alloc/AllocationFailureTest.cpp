@@ -1,8 +1,9 @@
 // Every operation that allocates, run with each of its allocations failing
 // in turn: once, and from then on. Whatever fails must leave by
 // std::bad_alloc, a text that is returned is whole, nothing leaks, Insert
-// changes nothing when it fails, a house whose copy assignment failed can
-// still be used, and the process-wide collector holds only whole room texts.
+// and a house's copy assignment change nothing when they fail (and the house
+// can still be used), and the process-wide collector holds only whole room
+// texts.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -403,6 +404,8 @@ TEST(AllocationFailure, ValueAssignmentIsWholeOrNothing) {
 }
 
 TEST(AllocationFailure, HouseStaysUsableAfterAFailedAssignment) {
+    // A date other than the target's, so that a failed assignment which has
+    // already taken the source's date shows in the target's dump.
     const CDate otherDate(1, 2, 2003, 4, 5, 6);
     const struct {
         const char* pszName;
@@ -424,6 +427,7 @@ TEST(AllocationFailure, HouseStaysUsableAfterAFailedAssignment) {
             // Place the cursor on a room, so a cursor left behind would
             // point into rooms that the assignment replaces.
             static_cast<void>(target.Find(CRoom(c.nTargetRooms, 7)));
+            const std::string strBefore = target.DebugInfo();
             bool bAssigned = false;
             const EEnd eEnd = RunFailing(nNth, eMode, [&] {
                 if (c.bThroughAssign) {
@@ -435,9 +439,11 @@ TEST(AllocationFailure, HouseStaysUsableAfterAFailedAssignment) {
             });
             EXPECT_EQ(bAssigned, eEnd == EEnd::kCompleted);
             if (eEnd == EEnd::kFailed) {
-                // Still a house: a valid one, whose traversal visits as
-                // many rooms as it counts, and which takes a new room and
-                // a second assignment.
+                // The house as it was, date and rooms, and still a house: a
+                // valid one, whose traversal visits as many rooms as it
+                // counts, and which takes a new room and a second
+                // assignment.
+                EXPECT_EQ(target.DebugInfo(), strBefore);
                 EXPECT_TRUE(target.IsValid());
                 EXPECT_NE(target.DebugInfo().find(
                               "   m_nCount=" +
