@@ -53,6 +53,14 @@ TEST(CashOffice, ComparesAndCopiesAllThreeValues) {
     EXPECT_TRUE(office.IsEqual(&sameValues));
     EXPECT_FALSE(office.IsEqual(&otherCounter));
     EXPECT_FALSE(office.IsEqual(&office));
+    EXPECT_FALSE(office != sameValues);
+    EXPECT_TRUE(office != otherCounter);
+    EXPECT_EQ(otherCounter.NumberOfCounter(), 2);
+    // Through the room, only the room part is compared: the counter plays
+    // no part, as in the room's equality.
+    const CRoom& asRoom = office;
+    EXPECT_FALSE(asRoom != otherCounter);
+    EXPECT_TRUE(asRoom != CRoom(10, 21));
 
     EXPECT_TRUE(office.Assign(&otherCounter));
     EXPECT_EQ(office.DebugInfo(), otherCounter.DebugInfo());

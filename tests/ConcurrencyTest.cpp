@@ -1,6 +1,7 @@
 // Many threads at once, each with objects of its own and all reading one
 // shared house: every text stays exact, and the process-wide collector holds
-// exactly the room texts appended to it, each of them whole. Built with the
+// exactly the room texts appended to it, each of them whole, also while it
+// is emptied. Built with the
 // tsan preset, ThreadSanitizer reports any data race of the library.
 #include <gtest/gtest.h>
 
@@ -238,6 +239,41 @@ TEST(Concurrency, ThreadsWithTheirOwnObjectsAndOneSharedHouse) {
         }
     }
     EXPECT_EQ(CountTexts(strAfter.substr(strBefore.size())), expected);
+}
+
+TEST(Concurrency, CollectorEmptiedWhileOtherThreadsAppend) {
+    // Threads append and read while one empties the collector again and
+    // again: every read holds whole texts only, and once every thread is
+    // done, emptying it leaves exactly what is appended afterwards.
+    constexpr int kClears = 200;
+    std::vector<std::thread> vecThreads;
+    vecThreads.reserve(kThreads);
+    for (int nIndex = 0; nIndex < kThreads - 1; ++nIndex) {
+        vecThreads.emplace_back([nIndex] {
+            CHouse house(CDate(1, 1, 2000, 0, 0, 0));
+            EXPECT_TRUE(house.Insert(CRoom(nIndex + 1, 1)));
+            CCashOffice office(nIndex + 1, 2, 3);
+            for (int nRound = 0; nRound < kRounds; ++nRound) {
+                AppendRoomText(&office);
+                static_cast<void>(CountTexts(house.ForEachDoToString()));
+            }
+        });
+    }
+    vecThreads.emplace_back([] {
+        for (int nClear = 0; nClear < kClears; ++nClear) {
+            ClearRoomTexts();
+            static_cast<void>(CountTexts(CollectorText()));
+        }
+    });
+    for (std::thread& thread : vecThreads) {
+        thread.join();
+    }
+
+    ClearRoomTexts();
+    CCashOffice office(5, 6, 7);
+    AppendRoomText(&office);
+    EXPECT_EQ(CountTexts(CollectorText()),
+              (std::map<TextKey, int>{{TextKey{5, 6, 7}, 1}}));
 }
 
 }  // namespace

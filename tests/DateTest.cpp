@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
+#include <iterator>
+#include <unordered_set>
 
 #include "house/model/Date.h"
 #include "house/model/Room.h"
@@ -129,6 +132,46 @@ TEST(Date, DatesDifferingInTheSecondBecomeEqualByCopy) {
     date = later;
     EXPECT_TRUE(date == later);
     EXPECT_EQ(date.ToString(), "01.02.2003 - 04:05:07");
+}
+
+TEST(Date, EveryFieldTakesPartInEqualityAndHash) {
+    const CDate date(1, 2, 2003, 4, 5, 6);
+    // Each differs from date in one field, or holds its values in other
+    // fields (the last two), where a hash that merely summed them would
+    // collide. Distinct values may collide in general; these must not.
+    const CDate kOthers[] = {
+        {2, 2, 2003, 4, 5, 6}, {1, 3, 2003, 4, 5, 6}, {1, 2, 2004, 4, 5, 6},
+        {1, 2, 2003, 5, 5, 6}, {1, 2, 2003, 4, 6, 6}, {1, 2, 2003, 4, 5, 7},
+        {2, 1, 2003, 4, 5, 6}, {1, 2, 2003, 6, 5, 4},
+    };
+    const std::hash<CDate> hash;
+    for (const CDate& other : kOthers) {
+        SCOPED_TRACE(other.DebugInfo());
+        EXPECT_FALSE(date == other);
+        EXPECT_TRUE(date != other);
+        EXPECT_NE(hash(date), hash(other));
+    }
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const CDate copy(date);
+    EXPECT_FALSE(date != copy);
+    EXPECT_EQ(hash(date), hash(copy));
+
+    const std::unordered_set<CDate> setDates(std::begin(kOthers),
+                                             std::end(kOthers));
+    EXPECT_EQ(setDates.size(), std::size(kOthers));
+    EXPECT_EQ(setDates.count(CDate(1, 2, 2003, 6, 5, 4)), 1U);
+    EXPECT_EQ(setDates.count(date), 0U);
+}
+
+TEST(Date, AccessorsReadTheStoredFieldsValidOrNot) {
+    const CDate date(31, 2, 0, 24, 60, kMaxU32);
+    EXPECT_FALSE(date.IsValid());
+    EXPECT_EQ(date.Day(), 31U);
+    EXPECT_EQ(date.Month(), 2U);
+    EXPECT_EQ(date.Year(), 0U);
+    EXPECT_EQ(date.Hour(), 24U);
+    EXPECT_EQ(date.Minute(), 60U);
+    EXPECT_EQ(date.Second(), kMaxU32);
 }
 
 TEST(Date, RoomIsNeitherAssignedNorEqual) {

@@ -96,9 +96,19 @@ TEST(Exception, EqualityByMessageBytesAndSourceIdentity) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.other.DebugInfo());
         EXPECT_EQ(base == c.other, c.bEqual);
+        EXPECT_EQ(base != c.other, !c.bEqual);
         EXPECT_EQ(base.IsEqual(&c.other), c.bEqual);
     }
     EXPECT_TRUE(CException("x", nullptr) == CException("x", nullptr));
+}
+
+TEST(Exception, AccessorsGiveTheWholeMessageAndTheSourceItself) {
+    const CRoom room(10, 20);
+    const std::string strWithZero("a\0b", 3);
+    const CException error(strWithZero, &room);
+    EXPECT_EQ(error.Error(), strWithZero);
+    EXPECT_EQ(error.Source(), &room);
+    EXPECT_EQ(CException("x", nullptr).Source(), nullptr);
 }
 
 TEST(Exception, AssignCopiesMessageAndSource) {

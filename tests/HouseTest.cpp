@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <ios>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -226,6 +231,110 @@ TEST_F(HouseTraversal, RoomSpoiledByTheCallbackMakesHouseInvalid) {
         << m_house.DebugInfo();
 }
 
+// The callable walk is the function pointer's walk: each kind of callable,
+// on a walk that finds ahead from room 1 and inserts a room at room 4,
+// visits rooms 1, 4 and 5, as FindFromTheCallbackSkipsAhead and
+// RoomInsertedFromTheCallbackIsReached show for the pointer.
+TEST_F(HouseTraversal, EveryKindOfCallableWalksAsThePointerDoes) {
+    std::vector<std::string> vecSeen;
+    const auto act = [this, &vecSeen](const CRoom& room) {
+        vecSeen.push_back(room.ToString());
+        if (room == CRoom(1, 1)) {
+            EXPECT_TRUE(m_house.Find(CRoom(3, 3)));
+        } else if (room == CRoom(4, 4)) {
+            EXPECT_TRUE(m_house.Insert(CRoom(5, 5)));
+        }
+    };
+    // A function object that is called with a pointer, and changes as it is
+    // called.
+    struct SCounting {
+        const decltype(act)* pAct;
+        int nCalls;
+        void operator()(CRoom* pRoom) {
+            ++nCalls;
+            (*pAct)(*pRoom);
+        }
+    };
+    SCounting counting{&act, 0};
+    const struct {
+        const char* pszName;
+        std::function<void(CHouse&)> walk;
+    } kCases[] = {
+        {"lambda taking CRoom&",
+         [&](CHouse& house) {
+             house.ForEachDo([&](CRoom& room) { act(room); });
+         }},
+        {"lambda taking CRoom*",
+         [&](CHouse& house) {
+             house.ForEachDo([&](CRoom* pRoom) { act(*pRoom); });
+         }},
+        {"lambda taking const CRoom&",
+         [&](CHouse& house) { house.ForEachDo(act); }},
+        {"function object, by reference",
+         [&](CHouse& house) { house.ForEachDo(counting); }},
+        {"mutable lambda, a temporary",
+         [&](CHouse& house) {
+             house.ForEachDo([&, nCalls = 0](CRoom& room) mutable {
+                 ++nCalls;
+                 act(room);
+             });
+         }},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        m_house =
+            HouseWith({CRoom(1, 1), CRoom(2, 2), CRoom(3, 3), CRoom(4, 4)});
+        vecSeen.clear();
+        c.walk(m_house);
+        EXPECT_EQ(vecSeen, (std::vector<std::string>{CRoom(1, 1).ToString(),
+                                                     CRoom(4, 4).ToString(),
+                                                     CRoom(5, 5).ToString()}));
+    }
+    // The function object was used by reference, not copied.
+    EXPECT_EQ(counting.nCalls, 3);
+}
+
+TEST_F(HouseTraversal, CallableThatThrowsLeavesTheWalkWithTheCursorPutBack) {
+    // The inner walk throws at room 3; the outer walk goes on with room 3.
+    std::vector<int> vecSeen;
+    m_house.ForEachDo([this, &vecSeen](const CRoom& room) {
+        vecSeen.push_back(room.NumberOfRoom());
+        if (room.NumberOfRoom() == 2) {
+            EXPECT_THROW(m_house.ForEachDo([](const CRoom& inner) {
+                if (inner.NumberOfRoom() == 3) {
+                    throw std::runtime_error("from the inner walk");
+                }
+            }),
+                         std::runtime_error);
+        }
+    });
+    EXPECT_EQ(vecSeen, (std::vector<int>{1, 2, 3, 4}));
+
+    // A walk that throws at once leaves the house as it was: whole, and
+    // walked whole by the next walk.
+    EXPECT_THROW(
+        m_house.ForEachDo([](CRoom*) { throw std::runtime_error("x"); }),
+        std::runtime_error);
+    vecSeen.clear();
+    m_house.ForEachDo([&vecSeen](const CRoom& room) {
+        vecSeen.push_back(room.NumberOfRoom());
+    });
+    EXPECT_EQ(vecSeen, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST_F(HouseTraversal, ReadingTheRoomsDuringAWalkLeavesTheWalkAlone) {
+    std::vector<int> vecSeen;
+    m_house.ForEachDo([this, &vecSeen](const CRoom& room) {
+        vecSeen.push_back(room.NumberOfRoom());
+        std::size_t nRead = 0;
+        for (const CRoom& other : m_house.Rooms()) {
+            nRead += static_cast<std::size_t>(other.Area() > 0);
+        }
+        EXPECT_EQ(nRead, m_house.RoomCount());
+    });
+    EXPECT_EQ(vecSeen, (std::vector<int>{1, 2, 3, 4}));
+}
+
 TEST(House, CollectorGathersRoomTextsAcrossHouses) {
     const std::string strBefore = CollectorText();
     CHouse first = DemoHouse();
@@ -240,6 +349,86 @@ TEST(House, CollectorGathersRoomTextsAcrossHouses) {
     EXPECT_EQ(second.ForEachDoToString(), strAll);
     // A house without rooms adds nothing.
     EXPECT_EQ(CollectorText(), strAll);
+}
+
+TEST(House, CollectorGoesOnAfterItsStateWasSetOutsideTheLibrary) {
+    // The collector is public: a program's own write may fail and set any
+    // state bit on it. What it collected stays, and collecting goes on.
+    const struct {
+        const char* pszBit;
+        std::ios_base::iostate eBit;
+    } kCases[] = {{"failbit", std::ios_base::failbit},
+                  {"eofbit", std::ios_base::eofbit},
+                  {"badbit", std::ios_base::badbit}};
+    const auto setBit = [](std::ios_base::iostate eBit) {
+        try {
+            g_osForEachDo.setstate(eBit);
+        } catch (const std::ios_base::failure&) {
+            // badbit raises, as the collector's exception mask asks; the bit
+            // is set all the same.
+        }
+        ASSERT_FALSE(g_osForEachDo.good());
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszBit);
+        ClearRoomTexts();
+        CHouse house = DemoHouse();
+        const std::string strFirst = house.ForEachDoToString();
+        ASSERT_EQ(strFirst, std::string(kRoom10) + kRoom11);
+
+        setBit(c.eBit);
+        EXPECT_EQ(house.ForEachDoToString(), strFirst + strFirst);
+        setBit(c.eBit);
+        CRoom room(1, 1);
+        AppendRoomText(&room);
+        EXPECT_EQ(CollectorText(), strFirst + strFirst + room.ToString());
+    }
+}
+
+TEST(House, ClearRoomTextsLeavesOnlyWhatComesAfter) {
+    CHouse house = DemoHouse();
+    static_cast<void>(house.ForEachDoToString());
+    ClearRoomTexts();
+    EXPECT_EQ(CollectorText(), "");
+    EXPECT_EQ(house.ForEachDoToString(), std::string(kRoom10) + kRoom11);
+    ClearRoomTexts();
+    ClearRoomTexts();
+    CRoom room(1, 1);
+    AppendRoomText(&room);
+    EXPECT_EQ(CollectorText(), room.ToString());
+}
+
+TEST(House, RangeShowsTheStoredRoomsInListOrder) {
+    CHouse house = HouseWith({CRoom(3, 3), CRoom(1, 1)});
+    EXPECT_TRUE(house.Insert(CCashOffice(2, 2, 9)));
+    EXPECT_EQ(house.RoomCount(), 3U);
+
+    // The rooms as the house's own description lists them.
+    std::string strRooms;
+    for (const CRoom& room : house.Rooms()) {
+        strRooms += "   " + room.ToString() + "\n";
+    }
+    const std::string strText = house.ToString();
+    EXPECT_EQ(strText.substr(strText.find('\n') + 1), strRooms);
+
+    const auto rooms = house.Rooms();
+    EXPECT_EQ(
+        static_cast<std::size_t>(std::distance(rooms.begin(), rooms.end())),
+        house.RoomCount());
+    EXPECT_EQ(std::count_if(rooms.begin(), rooms.end(),
+                            [](const CRoom& room) { return room.Area() > 1; }),
+              2);
+
+    const CHouse empty(kFoundation);
+    EXPECT_EQ(empty.RoomCount(), 0U);
+    EXPECT_TRUE(empty.Rooms().begin() == empty.Rooms().end());
+}
+
+TEST(House, DateOfFoundationIsTheStoredDateValidOrNot) {
+    const CDate invalidDate(30, 2, 2000, 0, 0, 0);
+    const CHouse house(invalidDate);
+    EXPECT_TRUE(house.DateOfFoundation() == invalidDate);
+    EXPECT_FALSE(house.IsValid());
 }
 
 TEST(House, EqualityIsOneWay) {
@@ -263,6 +452,7 @@ TEST(House, EqualityIsOneWay) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszCase);
         EXPECT_EQ(c.house == c.other, c.bEqual);
+        EXPECT_EQ(c.house != c.other, !c.bEqual);
         EXPECT_EQ(c.house.IsEqual(&c.other), c.bEqual);
     }
 }

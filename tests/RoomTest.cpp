@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <unordered_set>
 
+#include "house/model/CashOffice.h"
 #include "house/model/Room.h"
 
 namespace {
@@ -61,8 +64,28 @@ TEST(Room, EqualityNeedsNumberAndArea) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.other.DebugInfo());
         EXPECT_EQ(room == c.other, c.bEqual);
+        EXPECT_EQ(room != c.other, !c.bEqual);
         EXPECT_EQ(room.IsEqual(&c.other), c.bEqual);
+        EXPECT_EQ(std::hash<CRoom>{}(room) == std::hash<CRoom>{}(c.other),
+                  c.bEqual)
+            << "equal rooms must hash alike; these rooms happen to collide";
     }
+}
+
+TEST(Room, AccessorsReadTheStoredValuesValidOrNot) {
+    const CRoom room(kMin, 101);
+    EXPECT_EQ(room.NumberOfRoom(), kMin);
+    EXPECT_EQ(room.Area(), 101);
+}
+
+TEST(Room, HashedContainersKeepOneOfEqualRooms) {
+    // A cash office hashes and compares as its room part, so it meets the
+    // plain room of the same number and area.
+    std::unordered_set<CRoom> setRooms{CRoom(1, 2), CRoom(2, 1), CRoom(1, 2),
+                                       CCashOffice(2, 1, 7), CRoom(kMin, kMax)};
+    EXPECT_EQ(setRooms.size(), 3U);
+    EXPECT_EQ(setRooms.count(CCashOffice(1, 2, 9)), 1U);
+    EXPECT_EQ(setRooms.count(CRoom(kMax, kMin)), 0U);
 }
 
 TEST(Room, CopyIsEqualAndDescribesItselfAlike) {
