@@ -39,9 +39,11 @@ set(DOXYGEN_EXCLUDE
     "${PROJECT_SOURCE_DIR}/src/house/core/TextWriter.h"
     "${PROJECT_SOURCE_DIR}/src/house/model/Descriptions.h")
 set(DOXYGEN_EXCLUDE_SYMBOLS "house::detail" "*::detail" "ForEachRoom")
-# The pages show the interface; the headers' code, helpers and all, is in the
-# installed headers themselves.
+# The pages show the interface: neither the headers' code, helpers and all,
+# nor the lists of what a header includes, which name the internal headers.
+# A class's page still says which header to include.
 set(DOXYGEN_VERBATIM_HEADERS NO)
+set(DOXYGEN_SHOW_INCLUDE_FILES NO)
 
 # Every public class, operation and free function states its contract, and
 # an undocumented name is a warning. Warnings fail the target with
