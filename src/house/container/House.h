@@ -7,8 +7,9 @@
 /// sure that no equal room is stored; a house that already holds more than
 /// its limit of rooms raises CException. The house keeps a cursor into its own
 /// list: Find places it on the room found, ForEachDo walks with it and puts it
-/// back. ForEachDoToString gathers room texts in one collector shared by every
-/// house of the process, which only ever grows.
+/// back. ForEachDoToString gathers room texts in the collector g_osForEachDo,
+/// shared by every house of the same copy of the library, which grows until
+/// ClearRoomTexts empties it.
 ///
 /// Equality is one-way: a house equals another of the same date when it holds
 /// an equal room for every room of the other; order and counts play no part.
@@ -34,18 +35,28 @@
 #include "house/model/Date.h"
 #include "house/model/Room.h"
 
-/// The process-wide collector of room texts, shared by every house: it is
-/// created empty before any static constructor of the program can need it,
-/// lives until after the last static destructor, only ever grows, and is
-/// never cleared. The house module guards it with a lock of its own: read it
-/// through ForEachDoToString and append to it through AppendRoomText only.
+/// The collector of room texts, shared by every house of the same copy of the
+/// library: a process that uses the shared library has one, and each module
+/// (program or plugin) that links the static archives has one of its own.
+///
+/// It is constructed empty with init_priority(101), so before every static
+/// object of the program that has no init_priority of its own or a later one
+/// (102 and above), and it is destroyed after them: those objects may use a
+/// house in their constructors and destructors. An object of the program
+/// with init_priority(101) itself may be constructed before the collector
+/// (equal priorities run in link order) and must not use a house.
+///
+/// It grows with every append until ClearRoomTexts empties it. The house
+/// module guards it with a lock of its own: read it through
+/// ForEachDoToString, append to it through AppendRoomText and empty it
+/// through ClearRoomTexts only; never write into it directly.
 extern HOUSE_API std::ostringstream g_osForEachDo;
 
-/// Writes the room's description into the process-wide collector, with
+/// Writes the room's description into the collector, g_osForEachDo, with
 /// nothing before or after it.
 HOUSE_API void AppendRoomText(CRoom* pRoom);
 
-/// Empties the process-wide collector, so that a program can bound what it
+/// Empties the collector, g_osForEachDo, so that a program can bound what it
 /// holds: the next ForEachDoToString returns only what is appended after
 /// this call. Safe from any thread; the memory the collector held is given
 /// back.
@@ -80,7 +91,8 @@ class HOUSE_API CHouse : public CBasicClass {
     /// A head line with the date and the room count, then each room's text
     /// indented by three blanks and followed by an empty line.
     std::string ToString() const override;
-    /// The date and each room by their descriptions, and the room count.
+    /// The date and each room by their descriptions (empty for an invalid
+    /// date or room), and the room count.
     std::string DebugInfo() const override;
     std::string ClassName() const override;
     bool Assign(const CBasicClass* pOther) override;
@@ -92,7 +104,9 @@ class HOUSE_API CHouse : public CBasicClass {
 
     /// Afterwards both houses have equal dates and pairwise equal rooms in
     /// the same order; the cursor stands at the end of this house's list.
-    /// Assigning a house to itself changes nothing.
+    /// Assigning a house to itself changes nothing. A failed allocation
+    /// (std::bad_alloc) leaves this house unchanged: its date, its rooms and
+    /// its cursor.
     /// Must not run while one of this house's own traversals runs (checked
     /// in debug builds).
     CHouse& operator=(const CHouse& other);
@@ -126,10 +140,10 @@ class HOUSE_API CHouse : public CBasicClass {
     /// The same walk, for any callable invocable with a CRoom& or with a
     /// CRoom* (a lambda that captures, a function object): the callable is
     /// called, with the room or with a pointer to it, once for each stored
-    /// room in list order, and everything said of the function pointer's
-    /// walk holds for it. An exception from the callable leaves the walk,
-    /// with the cursor put back. The callable is used by reference, never
-    /// copied.
+    /// room in list order: it is the function pointer's walk exactly, and
+    /// everything said of that walk holds for it. An exception from the
+    /// callable leaves the walk, with the cursor put back. The callable is
+    /// used by reference, never copied.
     template <class Function,
               class = std::enable_if_t<std::is_invocable_v<Function&, CRoom&> ||
                                        std::is_invocable_v<Function&, CRoom*>>>
@@ -143,8 +157,9 @@ class HOUSE_API CHouse : public CBasicClass {
         };
         house::detail::ForEachRoom(*this, visit);
     }
-    /// Appends every room's text to the process-wide collector and returns
-    /// everything it holds, from every house, since the process started.
+    /// Appends every room's text to the collector, g_osForEachDo, and returns
+    /// everything it holds: what every house has appended to it since it was
+    /// made or last emptied by ClearRoomTexts.
     std::string ForEachDoToString();
 
     /// A read-only view of the stored rooms, in list order: a range of
@@ -177,7 +192,8 @@ class HOUSE_API CHouse : public CBasicClass {
     }
     /// How many rooms the house holds.
     std::size_t RoomCount() const noexcept { return m_vecSet.size(); }
-    /// The stored rooms, in list order (see CRoomRange).
+    /// The stored rooms, in list order (see CRoomRange); never moves the
+    /// cursor.
     CRoomRange Rooms() const noexcept { return CRoomRange(m_vecSet); }
 
   private:

@@ -40,7 +40,9 @@ class HOUSE_API CBasicClass {
     /// Returns a new text describing the object, or empty text when the
     /// object's own IsValid answers false.
     virtual std::string ToString() const = 0;
-    /// Returns a new text listing the stored values, valid or not.
+    /// Returns a new text listing the stored values, valid or not, except
+    /// that a house shows its date and its rooms by their descriptions,
+    /// which are empty for an invalid date or room.
     virtual std::string DebugInfo() const = 0;
     /// Returns the name of the object's class, whatever its values.
     virtual std::string ClassName() const = 0;
