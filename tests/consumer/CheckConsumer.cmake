@@ -30,15 +30,16 @@ function(run step)
     endif()
 endfunction()
 
-# check_report(<program> [<argument>...]): the program prints the house's
-# description, exactly, and nothing on standard error.
-function(check_report program)
+# check_report(<program> <expected> [<argument>...]): the program prints
+# exactly the text of the file <expected> in the consumer project, and
+# nothing on standard error.
+function(check_report program expected_file)
     execute_process(COMMAND "${program}" ${ARGN}
         INPUT_FILE /dev/null
         RESULT_VARIABLE rc
         OUTPUT_VARIABLE out
         ERROR_VARIABLE err)
-    file(READ "${consumer}/expected-output.txt" expected)
+    file(READ "${consumer}/${expected_file}" expected)
     if(NOT rc STREQUAL "0" OR NOT err STREQUAL "" OR NOT out STREQUAL expected)
         message(FATAL_ERROR "${program} answered ${rc}\n"
             "standard output:\n${out}\nstandard error:\n${err}\n"
@@ -91,8 +92,9 @@ function(build_consumer)
         ${toolchain} ${ARGN})
     run("build" "${CMAKE_COMMAND}" --build "${WORK}")
     check_needed("${WORK}/two_rooms")
-    check_report("${WORK}/two_rooms")
-    check_report("${WORK}/load_plugin" "${WORK}/libtwo_rooms_plugin.so")
+    check_report("${WORK}/two_rooms" expected-output.txt)
+    check_report("${WORK}/load_plugin" expected-plugin-output.txt
+        "${WORK}/libtwo_rooms_plugin.so")
 endfunction()
 
 if(MODE STREQUAL "install")
@@ -147,7 +149,7 @@ elseif(MODE STREQUAL "pkg_config")
     run("compile" "${CXX}" -std=c++17 ${cxx_flags} "-I${consumer}/decoy"
         "${consumer}/main.cpp" ${flags} -o "${WORK}/two_rooms")
     check_needed("${WORK}/two_rooms")
-    check_report("${WORK}/two_rooms")
+    check_report("${WORK}/two_rooms" expected-output.txt)
 else()
     message(FATAL_ERROR "unknown MODE '${MODE}'")
 endif()
