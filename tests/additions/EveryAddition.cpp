@@ -109,9 +109,11 @@ void CheckAccessors() {
           "CHouse::DateOfFoundation");
     Check(house.RoomCount() == 2, "CHouse::RoomCount");
     const auto rooms = house.Rooms();
-    const std::int32_t nArea = std::accumulate(
-        rooms.begin(), rooms.end(), std::int32_t{0},
-        [](std::int32_t nSum, const CRoom& room) { return nSum + room.Area(); });
+    const std::int32_t nArea =
+        std::accumulate(rooms.begin(), rooms.end(), std::int32_t{0},
+                        [](std::int32_t nSum, const CRoom& room) {
+                            return nSum + room.Area();
+                        });
     Check(nArea == 110, "the range of rooms with an algorithm");
     std::vector<std::int32_t> vecNumbers;
     for (const CRoom& room : house.Rooms()) {
