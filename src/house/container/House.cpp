@@ -85,14 +85,16 @@ void ClearCollectorState() {
 }  // namespace
 
 // The process-wide collector of room texts: written only by AppendRoomText,
-// read only by ForEachDoToString, never cleared. What it has collected ends
-// at its write position.
+// read only by ForEachDoToString, emptied only by ClearRoomTexts. What it
+// has collected ends at its write position.
 //
 // A program's own static objects may use a house before main runs and after
-// it returns, so the collector is constructed before all of them and
-// destroyed after them: GCC and Clang run the constructors of objects with
-// an init_priority before all others, whatever the order in which the
+// it returns, so the collector is constructed before them and destroyed
+// after them: GCC and Clang run the constructors of objects with an
+// init_priority before all others, whatever the order in which the
 // program's objects and the library were linked, and destroy them last.
+// The one exception is a program object of the same priority, 101: equal
+// priorities run in link order.
 #if defined(__GNUC__)
 std::ostringstream g_osForEachDo __attribute__((init_priority(101))) =
     MakeCollector();
