@@ -326,8 +326,10 @@ TEST_F(HouseTraversal, ReadingTheRoomsDuringAWalkLeavesTheWalkAlone) {
     std::vector<int> vecSeen;
     m_house.ForEachDo([this, &vecSeen](const CRoom& room) {
         vecSeen.push_back(room.NumberOfRoom());
+        // Every room read in a range-for, which is what a user writes.
         std::size_t nRead = 0;
         for (const CRoom& other : m_house.Rooms()) {
+            // cppcheck-suppress useStlAlgorithm
             nRead += static_cast<std::size_t>(other.Area() > 0);
         }
         EXPECT_EQ(nRead, m_house.RoomCount());

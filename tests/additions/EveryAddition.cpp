@@ -51,7 +51,8 @@ void CheckInequality() {
     Check(CException{"e", &room} != CException{"e", nullptr}, "CException !=");
     const CHouse big = HouseOf({CRoom{1, 1}, CRoom{2, 2}});
     const CHouse small = HouseOf({CRoom{1, 1}});
-    Check(!(big != small) && small != big, "CHouse != is one-way");
+    Check(!(big != small), "CHouse != of a house that holds the other's rooms");
+    Check(small != big, "CHouse != is one-way");
 }
 
 // A function object whose call changes it, called with a pointer.
@@ -63,7 +64,7 @@ struct SCounter {
 void CheckCallableWalk() {
     CHouse house = HouseOf({CRoom{1, 1}, CRoom{2, 2}, CRoom{3, 3}});
     std::vector<std::int32_t> vecSeen;
-    house.ForEachDo([&](CRoom& room) {
+    house.ForEachDo([&](const CRoom& room) {
         vecSeen.push_back(room.NumberOfRoom());
         if (room.NumberOfRoom() == 1) {
             house.Find(CRoom{2, 2});
@@ -117,6 +118,7 @@ void CheckAccessors() {
     Check(nArea == 110, "the range of rooms with an algorithm");
     std::vector<std::int32_t> vecNumbers;
     for (const CRoom& room : house.Rooms()) {
+        // cppcheck-suppress useStlAlgorithm ; the range-for is the point
         vecNumbers.push_back(room.NumberOfRoom());
     }
     Check(vecNumbers == std::vector<std::int32_t>{5, 6},

@@ -32,9 +32,11 @@ class CFunctionRef<Result(Args...)> {
                   !std::is_same_v<std::remove_cv_t<Function>, CFunctionRef> &&
                   std::is_invocable_r_v<Result, Function&, Args...>>>
     // A reference converts from any callable, as a function pointer would.
+    // cppcheck-suppress noExplicitConstructor
     // NOLINTNEXTLINE(google-explicit-constructor,hicpp-explicit-conversions)
     CFunctionRef(Function& function) noexcept
-        : m_pObject(const_cast<void*>(  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+        : m_pObject(const_cast<
+                    void*>(  // NOLINT(cppcoreguidelines-pro-type-const-cast)
               static_cast<const void*>(std::addressof(function)))),
           m_pCall(&Call<Function>) {}
 
