@@ -102,7 +102,7 @@ TEST(TextWriter, WholeTextUnderEveryHint) {
             // Caught here, a throw from a wrongly sized buffer still names
             // the text and the hint.
             std::pair<std::string, std::string> texts;
-            EXPECT_NO_THROW(texts = WrittenTwice(text, nHint));
+            ASSERT_NO_THROW(texts = WrittenTwice(text, nHint));
             EXPECT_EQ(texts.first, text.strExpected);
             EXPECT_EQ(texts.second, text.strExpected);
             // The first text and hint that fail say all there is to say.
