@@ -95,6 +95,7 @@ TEST(Date, TextPadsEveryFieldButTheYear) {
     } kCases[] = {
         {CDate(27, 12, 1978, 0, 0, 0), "27.12.1978 - 00:00:00"},
         {CDate(5, 7, 2001, 9, 3, 4), "05.07.2001 - 09:03:04"},
+        {CDate(10, 10, 2010, 10, 10, 10), "10.10.2010 - 10:10:10"},
         {CDate(1, 1, 33, 12, 30, 0), "01.01.33 - 12:30:00"},
         {CDate(1, 1, 5, 0, 0, 0), "01.01.5 - 00:00:00"},
         {CDate(1, 1, 0, 0, 0, 0), "01.01.0 - 00:00:00"},
@@ -107,22 +108,38 @@ TEST(Date, TextPadsEveryFieldButTheYear) {
 }
 
 TEST(Date, DumpShowsStoredValuesOfAnInvalidDate) {
-    EXPECT_EQ(CDate(kMaxU32, 0, kMaxU32, 24, 60, 61).DebugInfo(),
-              "DEBUG info for 'CDate'\n"
-              "      m_nDay    = 4294967295\n"
-              "      m_nMonth  = 0\n"
-              "      m_nYear   = 4294967295\n"
-              "      m_nHour   = 24\n"
-              "      m_nMinute = 60\n"
-              "      m_nSecond = 61\n");
-    EXPECT_EQ(CDate(27, 12, 1978, 0, 0, 0).DebugInfo(),
-              "DEBUG info for 'CDate'\n"
-              "      m_nDay    = 27\n"
-              "      m_nMonth  = 12\n"
-              "      m_nYear   = 1978\n"
-              "      m_nHour   = 0\n"
-              "      m_nMinute = 0\n"
-              "      m_nSecond = 0\n");
+    const struct {
+        CDate date;
+        const char* pszDump;
+    } kCases[] = {
+        {CDate(kMaxU32, 0, kMaxU32, 24, 60, 61),
+         "DEBUG info for 'CDate'\n"
+         "      m_nDay    = 4294967295\n"
+         "      m_nMonth  = 0\n"
+         "      m_nYear   = 4294967295\n"
+         "      m_nHour   = 24\n"
+         "      m_nMinute = 60\n"
+         "      m_nSecond = 61\n"},
+        {CDate(27, 12, 1978, 0, 0, 0),
+         "DEBUG info for 'CDate'\n"
+         "      m_nDay    = 27\n"
+         "      m_nMonth  = 12\n"
+         "      m_nYear   = 1978\n"
+         "      m_nHour   = 0\n"
+         "      m_nMinute = 0\n"
+         "      m_nSecond = 0\n"},
+        {CDate(10, 10, 2010, 10, 10, 10),
+         "DEBUG info for 'CDate'\n"
+         "      m_nDay    = 10\n"
+         "      m_nMonth  = 10\n"
+         "      m_nYear   = 2010\n"
+         "      m_nHour   = 10\n"
+         "      m_nMinute = 10\n"
+         "      m_nSecond = 10\n"},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(c.date.DebugInfo(), c.pszDump);
+    }
 }
 
 TEST(Date, DatesDifferingInTheSecondBecomeEqualByCopy) {

@@ -1,8 +1,12 @@
-// The clock read when no local time can be had: this program supplies its
-// own localtime_r, which always fails, and which the library's clock read
-// calls in place of the C library's.
+// The clock read when the clock fails: this program supplies its own time and
+// localtime_r, which the library's clock read calls in place of the C
+// library's. Each passes the call on to the C library's, unless a test has
+// armed it to fail; the test's fixture disarms it again, so every other test
+// sees a working clock, in any order.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -12,24 +16,83 @@
 #include "house/model/Room.h"
 
 namespace {
+
+bool g_bTimeFails = false;
+bool g_bLocalTimeFails = false;
+int g_nTimeReads = 0;
 int g_nConversions = 0;
+
+// The C library's definition of a function that this program's hides.
+template <class Function>
+Function* NextDefinition(const char* pszName) {
+    // dlsym answers every symbol as an object address; POSIX lets a function
+    // be called through it.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, pszName));
+}
+
 }  // namespace
+
+// The clock read, failing as it may (a clock that cannot be read, or a time
+// that time_t cannot hold).
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
+extern "C" std::time_t time(std::time_t* pTime) noexcept {
+    ++g_nTimeReads;
+    if (g_bTimeFails) {
+        errno = EOVERFLOW;
+        return static_cast<std::time_t>(-1);
+    }
+    static auto* const pNext =
+        NextDefinition<std::time_t(std::time_t*) noexcept>("time");
+    return pNext(pTime);
+}
 
 // The conversion to local time, failing as it may (for a time it cannot
 // represent, say).
-extern "C" std::tm* localtime_r(const std::time_t* /*pTime*/,
-                                std::tm* /*pResult*/) noexcept {
+// The C library's header names the parameters with reserved names.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
+extern "C" std::tm* localtime_r(const std::time_t* pTime,
+                                std::tm* pResult) noexcept {
     ++g_nConversions;
-    return nullptr;
+    if (g_bLocalTimeFails) {
+        errno = EOVERFLOW;
+        return nullptr;
+    }
+    static auto* const pNext =
+        NextDefinition<std::tm*(const std::time_t*, std::tm*) noexcept>(
+            "localtime_r");
+    return pNext(pTime, pResult);
 }
 
 namespace {
 
-TEST(NoLocalTime, CurrentTimeIsSixZeros) {
-    const int nBefore = g_nConversions;
+// Makes one of the two functions fail for as long as it lives.
+class CArmed {
+  public:
+    explicit CArmed(bool& bFails) : m_bFails(bFails) { m_bFails = true; }
+    ~CArmed() { m_bFails = false; }
+
+    CArmed(const CArmed&) = delete;
+    CArmed& operator=(const CArmed&) = delete;
+    CArmed(CArmed&&) = delete;
+    CArmed& operator=(CArmed&&) = delete;
+
+  private:
+    bool& m_bFails;
+};
+
+class NoClock : public testing::Test {
+    CArmed m_armed{g_bTimeFails};
+};
+
+class NoLocalTime : public testing::Test {
+    CArmed m_armed{g_bLocalTimeFails};
+};
+
+// The current time, when it cannot be had, is six zeros: an invalid date,
+// with no text, whatever the fields held before.
+void ExpectCurrentTimeIsSixZeros() {
     const CDate date;
-    EXPECT_EQ(g_nConversions, nBefore + 1)
-        << "the library did not call this program's localtime_r";
     EXPECT_FALSE(date.IsValid());
     EXPECT_EQ(date.ToString(), "");
     EXPECT_EQ(date.DebugInfo(),
@@ -41,7 +104,6 @@ TEST(NoLocalTime, CurrentTimeIsSixZeros) {
               "      m_nMinute = 0\n"
               "      m_nSecond = 0\n");
 
-    // Every field is set, whatever it held before.
     std::uint32_t nDay = 7;
     std::uint32_t nMonth = 7;
     std::uint32_t nYear = 7;
@@ -52,7 +114,32 @@ TEST(NoLocalTime, CurrentTimeIsSixZeros) {
     EXPECT_EQ(nDay + nMonth + nYear + nHour + nMinute + nSecond, 0U);
 }
 
-TEST(NoLocalTime, HouseTakesItsGivenDateAllTheSame) {
+TEST(Clock, WorksUnlessATestMakesItFail) {
+    const int nReadsBefore = g_nTimeReads;
+    const int nConversionsBefore = g_nConversions;
+    const CDate date;
+    EXPECT_TRUE(date.IsValid()) << date.DebugInfo();
+    EXPECT_EQ(g_nTimeReads, nReadsBefore + 1)
+        << "the library did not call this program's time";
+    EXPECT_EQ(g_nConversions, nConversionsBefore + 1)
+        << "the library did not call this program's localtime_r";
+}
+
+TEST_F(NoClock, CurrentTimeIsSixZeros) {
+    const int nBefore = g_nTimeReads;
+    ExpectCurrentTimeIsSixZeros();
+    EXPECT_EQ(g_nTimeReads, nBefore + 2)
+        << "the library did not call this program's time";
+}
+
+TEST_F(NoLocalTime, CurrentTimeIsSixZeros) {
+    const int nBefore = g_nConversions;
+    ExpectCurrentTimeIsSixZeros();
+    EXPECT_EQ(g_nConversions, nBefore + 2)
+        << "the library did not call this program's localtime_r";
+}
+
+TEST_F(NoLocalTime, HouseTakesItsGivenDateAllTheSame) {
     CHouse house(CDate(27, 12, 1978, 0, 0, 0));
     EXPECT_TRUE(house.Insert(CRoom(10, 20)));
     EXPECT_EQ(house.ToString(),
