@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <iterator>
 #include <utility>
 
 #include "Expect.h"
@@ -19,6 +21,12 @@ constexpr std::size_t kMaxCallbackActions = 24;
 constexpr std::size_t kMaxDepth = 3;
 constexpr std::size_t kMaxCollections = 48;
 constexpr std::size_t kMaxOperations = 512;
+
+// An operation's code is its byte modulo 17, which leaves byte 255 over (it
+// would name SetRoom a sixteenth time): it opens the operations added since
+// the first corpus, so that every input made before them keeps its meaning.
+constexpr std::uint8_t kAddedOperations = 255;
+constexpr std::size_t kOperations = 17;
 
 CFuzzSession* g_pActive = nullptr;
 
@@ -88,7 +96,12 @@ void CFuzzSession::Run() {
 }
 
 void CFuzzSession::RunOperation() {
-    switch (m_reader.Below(17)) {
+    const std::uint8_t nCode = m_reader.Byte();
+    if (nCode == kAddedOperations) {
+        RunAddedOperation();
+        return;
+    }
+    switch (nCode % kOperations) {
         case 0:
             SetRoom();
             break;
@@ -144,6 +157,23 @@ void CFuzzSession::RunOperation() {
             break;
         default:
             CheckObject(ReadRef());
+            break;
+    }
+}
+
+void CFuzzSession::RunAddedOperation() {
+    switch (m_reader.Below(2)) {
+        case 0: {
+            const std::size_t nHouse = m_reader.Below(kHouses);
+            const SWalkPlan plan = ReadWalkPlan();
+            m_nCallbackActions = 0;
+            m_bPlannedWalks = true;
+            Traverse(nHouse, plan);
+            m_bPlannedWalks = false;
+            break;
+        }
+        default:
+            ClearCollector();
             break;
     }
 }
@@ -232,25 +262,111 @@ void CFuzzSession::Find(std::size_t nHouse, const SRoomLike& roomLike) {
     Expect(bFound == bExpected, "Find answered otherwise");
 }
 
+// A nested traversal: the function pointer's walk, which never throws,
+// inside a walk of operation 7; its own plan inside a planned walk.
 void CFuzzSession::Traverse(std::size_t nHouse) {
+    const SWalkPlan plan = m_bPlannedWalks
+                               ? ReadWalkPlan()
+                               : SWalkPlan{ECallable::kFunctionPointer, 0};
+    Traverse(nHouse, plan);
+}
+
+void CFuzzSession::Traverse(std::size_t nHouse, const SWalkPlan& plan) {
     const std::size_t nSaved = m_model.StartTraversal(nHouse);
-    m_vecTraversed.push_back(nHouse);
-    m_vecHouses[nHouse].ForEachDo(Visit);
-    m_vecTraversed.pop_back();
+    const std::size_t nDepth = m_vecWalks.size();
+    m_vecWalks.push_back({nHouse, plan.nThrowAt, 0});
+    try {
+        Walk(m_vecHouses[nHouse], plan.eCallable);
+    } catch (const SWalkLeft& left) {
+        // Every walk that the exception leaves puts its cursor back.
+        m_vecWalks.pop_back();
+        m_model.EndTraversal(nHouse, nSaved);
+        if (left.nDepth < nDepth) {
+            throw;
+        }
+        Expect(left.nDepth == nDepth && left.nSerial == m_nThrows,
+               "a traversal left by another exception than its callback's");
+        m_bLeaving = false;
+        return;
+    }
+    Expect(!m_bLeaving, "a traversal returned after its callback threw");
+    m_vecWalks.pop_back();
     Expect(m_model.CursorAtEnd(nHouse),
            "the traversal ended before the last room");
     m_model.EndTraversal(nHouse, nSaved);
 }
 
+// Each callable forwards to OnVisit, so that every walk is checked the
+// same way; they differ in what ForEachDo is handed, and how.
+void CFuzzSession::Walk(CHouse& house, ECallable eCallable) {
+    switch (eCallable) {
+        case ECallable::kFunctionPointer:
+            house.ForEachDo(Visit);
+            break;
+        case ECallable::kRoomLambda: {
+            const auto visit = [this](CRoom& room) { OnVisit(&room); };
+            house.ForEachDo(visit);
+            break;
+        }
+        case ECallable::kPointerLambda:
+            house.ForEachDo([this](CRoom* pRoom) { OnVisit(pRoom); });
+            break;
+        case ECallable::kFunctionObject: {
+            // The walk's own count of visits shows that ForEachDo called
+            // this object and no copy of it, also when the walk is left.
+            CVisitor visitor(*this);
+            try {
+                house.ForEachDo(visitor);
+            } catch (const SWalkLeft&) {
+                Expect(visitor.Calls() == m_vecWalks.back().nVisits,
+                       "the function object missed calls before the throw");
+                throw;
+            }
+            Expect(visitor.Calls() == m_vecWalks.back().nVisits,
+                   "the function object missed calls");
+            break;
+        }
+    }
+}
+
+void CFuzzSession::CVisitor::operator()(CRoom* pRoom) {
+    ++m_nCalls;
+    m_session.OnVisit(pRoom);
+}
+
+// The callback throws at its walk's planned visit, leaving that walk and,
+// as the input chooses, some of the walks around it.
+void CFuzzSession::ThrowIfDue() {
+    const SWalk& walk = m_vecWalks.back();
+    if (walk.nVisits != walk.nThrowAt) {
+        return;
+    }
+    const std::size_t nDepth = m_vecWalks.size() - 1;
+    const std::size_t nAlsoLeft = m_reader.Below(nDepth + 1);
+    ++m_nThrows;
+    m_bLeaving = true;
+    throw SWalkLeft{nDepth - nAlsoLeft, m_nThrows};
+}
+
 void CFuzzSession::Visit(CRoom* pRoom) { g_pActive->OnVisit(pRoom); }
 
 void CFuzzSession::OnVisit(CRoom* pRoom) {
-    Expect(!m_vecTraversed.empty(), "a callback outside any traversal");
-    const std::size_t nHouse = m_vecTraversed.back();
+    Expect(!m_vecWalks.empty(), "a callback outside any traversal");
+    Expect(!m_bLeaving, "a traversal went on after its callback threw");
+    const std::size_t nHouse = m_vecWalks.back().nHouse;
     Expect(m_model.CursorOnRoom(nHouse),
            "the traversal went past the last room");
     ExpectText(pRoom->DebugInfo(), m_model.ExpectedVisitedDump(nHouse),
                "the room handed to the callback");
+    // The room handed over is the stored one at the cursor, not a copy;
+    // reading the range here also shows that it leaves the walk alone.
+    CheckRooms(nHouse);
+    const auto itVisited = std::next(
+        m_vecHouses[nHouse].Rooms().begin(),
+        static_cast<std::ptrdiff_t>(m_model.ModelOfHouse(nHouse).nCursor));
+    Expect(&*itVisited == pRoom, "the callback was handed another room");
+    ++m_vecWalks.back().nVisits;
+    ThrowIfDue();
 
     if (m_nCallbackActions < kMaxCallbackActions) {
         ++m_nCallbackActions;
@@ -295,7 +411,7 @@ void CFuzzSession::OnVisit(CRoom* pRoom) {
                 Collect(nHouse);
                 break;
             case 8:
-                if (m_vecTraversed.size() < kMaxDepth) {
+                if (m_vecWalks.size() < kMaxDepth) {
                     Traverse(nHouse);
                 }
                 break;
@@ -320,7 +436,7 @@ void CFuzzSession::VisitOtherHouse(std::size_t nHouse) {
             Find(nOther, ReadRoomLike());
             break;
         case 2:
-            if (m_vecTraversed.size() < kMaxDepth) {
+            if (m_vecWalks.size() < kMaxDepth) {
                 Traverse(nOther);
             }
             break;
@@ -349,6 +465,15 @@ void CFuzzSession::Append(const SRoomLike& roomLike) {
     m_model.Append(roomLike);
 }
 
+void CFuzzSession::ClearCollector() {
+    ClearRoomTexts();
+    m_model.ClearCollected();
+    // A house without rooms adds nothing: it shows the emptied collector.
+    CHouse empty(m_vecDates[0]);
+    ExpectText(empty.ForEachDoToString(), m_model.Collected(),
+               "the collector after ClearRoomTexts");
+}
+
 // --- Copies and comparisons ------------------------------------------------
 
 namespace {
@@ -373,6 +498,8 @@ void CopyTyped(std::vector<T>& vecObjects, std::size_t nSource,
     ExpectText(copy.DebugInfo(), strDump, "the dump of a copy");
     Expect(copy == vecObjects[nSource] && vecObjects[nSource] == copy,
            "a copy differs from its original");
+    Expect(!(copy != vecObjects[nSource]) && !(vecObjects[nSource] != copy),
+           "!= of a copy and its original");
     Expect(copy.IsEqual(&vecObjects[nSource]) &&
                vecObjects[nSource].IsEqual(&copy),
            "IsEqual of a copy and its original");
@@ -425,6 +552,7 @@ void CFuzzSession::CopyAssign() {
         m_model.CopyModel({eKind, nTarget}, {eKind, nSource});
     }
     CheckObject({eKind, nTarget});
+    CheckEqualHashes({eKind, nTarget}, {eKind, nSource});
 }
 
 void CFuzzSession::CopyConstruct() {
@@ -453,6 +581,7 @@ void CFuzzSession::CopyConstruct() {
     // is the copy's original: a house's cursor goes to the end.
     m_model.CopyModel({eKind, nTarget}, source);
     CheckObject({eKind, nTarget});
+    CheckEqualHashes({eKind, nTarget}, source);
 }
 
 void CFuzzSession::AssignAcross() {
@@ -467,9 +596,12 @@ void CFuzzSession::AssignAcross() {
 void CFuzzSession::CompareAcross() {
     const SRef target = ReadRef();
     const std::optional<SRef> argument = ReadArgument();
-    Expect(Object(target).IsEqual(Pointer(argument)) ==
-               m_model.ExpectedIsEqual(target, argument),
+    const bool bEqual = Object(target).IsEqual(Pointer(argument));
+    Expect(bEqual == m_model.ExpectedIsEqual(target, argument),
            "IsEqual answered otherwise");
+    if (bEqual) {
+        CheckEqualHashes(target, *argument);
+    }
 }
 
 void CFuzzSession::CompareTyped() {
@@ -478,15 +610,26 @@ void CFuzzSession::CompareTyped() {
     const SRef second{eKind, m_reader.Below(Count(eKind))};
     bool bForth = false;
     bool bBack = false;
+    bool bDiffersForth = false;
+    bool bDiffersBack = false;
     ForKind(eKind, [&](const auto& vecObjects) {
-        bForth = vecObjects[first.nIndex] == vecObjects[second.nIndex];
-        bBack = vecObjects[second.nIndex] == vecObjects[first.nIndex];
+        const auto& firstObject = vecObjects[first.nIndex];
+        const auto& secondObject = vecObjects[second.nIndex];
+        bForth = firstObject == secondObject;
+        bBack = secondObject == firstObject;
+        bDiffersForth = firstObject != secondObject;
+        bDiffersBack = secondObject != firstObject;
     });
     // The equality operators compare an object with itself too.
     Expect(bForth == m_model.ExpectedEqual(first, second),
            "an equality operator answered otherwise");
     Expect(bBack == m_model.ExpectedEqual(second, first),
            "an equality operator answered otherwise, the other way");
+    Expect(bDiffersForth == !bForth && bDiffersBack == !bBack,
+           "!= is not the negation of ==");
+    if (bForth) {
+        CheckEqualHashes(first, second);
+    }
 }
 
 // --- Checks ----------------------------------------------------------------
@@ -511,6 +654,102 @@ void CFuzzSession::CheckObject(const SRef& ref) {
            "IsValid answered otherwise");
     ExpectText(object.ToString(), m_model.ExpectedText(ref), "ToString");
     ExpectText(object.DebugInfo(), m_model.ExpectedDump(ref), "DebugInfo");
+    CheckFields(ref);
+}
+
+namespace {
+
+std::size_t HashOf(const CRoom& room) { return std::hash<CRoom>{}(room); }
+std::size_t HashOf(const CDate& date) { return std::hash<CDate>{}(date); }
+
+// The accessors give the stored values, and the object hashes as an equal
+// one made from the model's values does.
+void CheckRoom(const CRoom& room, const SRoomModel& model) {
+    Expect(room.NumberOfRoom() == model.nNumber && room.Area() == model.nArea,
+           "the accessors of a room");
+    Expect(HashOf(room) == HashOf(CRoom(model.nNumber, model.nArea)),
+           "the hash of a room");
+}
+
+void CheckDate(const CDate& date, const DateModel& model) {
+    const DateModel fields = {date.Day(),  date.Month(),  date.Year(),
+                              date.Hour(), date.Minute(), date.Second()};
+    Expect(fields == model, "the accessors of a date");
+    Expect(HashOf(date) == HashOf(CDate(model[0], model[1], model[2], model[3],
+                                        model[4], model[5])),
+           "the hash of a date");
+}
+
+}  // namespace
+
+void CFuzzSession::CheckFields(const SRef& ref) {
+    const std::size_t nIndex = ref.nIndex;
+    switch (ref.eKind) {
+        case EKind::kHouse:
+            CheckDate(m_vecHouses[nIndex].DateOfFoundation(),
+                      m_model.ModelOfHouse(nIndex).date);
+            CheckRooms(nIndex);
+            break;
+        case EKind::kRoom:
+            CheckRoom(m_vecRooms[nIndex], m_model.ModelOfRoom(nIndex));
+            break;
+        case EKind::kCashOffice: {
+            const CCashOffice& office = m_vecOffices[nIndex];
+            const SCashOfficeModel& model = m_model.ModelOfCashOffice(nIndex);
+            CheckRoom(office, model.room);
+            Expect(office.NumberOfCounter() == model.nCounter,
+                   "the counter of a cash office");
+            break;
+        }
+        case EKind::kDate:
+            CheckDate(m_vecDates[nIndex], m_model.ModelOfDate(nIndex));
+            break;
+        case EKind::kError: {
+            const CException& error = m_vecErrors[nIndex];
+            Expect(error.Error() == m_model.ExpectedMessage(nIndex),
+                   "the message of an error object");
+            Expect(error.Source() == m_model.ExpectedSource(nIndex),
+                   "the source of an error object");
+            break;
+        }
+    }
+}
+
+// The room count and the range of rooms, in list order.
+void CFuzzSession::CheckRooms(std::size_t nHouse) {
+    const CHouse& house = m_vecHouses[nHouse];
+    const std::vector<SRoomModel>& vecModels =
+        m_model.ModelOfHouse(nHouse).vecRooms;
+    Expect(house.RoomCount() == vecModels.size(), "RoomCount");
+    const CHouse::CRoomRange rooms = house.Rooms();
+    Expect(static_cast<std::size_t>(
+               std::distance(rooms.begin(), rooms.end())) == vecModels.size(),
+           "the length of Rooms()");
+    auto itModel = vecModels.begin();
+    for (const CRoom& room : rooms) {
+        CheckRoom(room, *itModel);
+        ++itModel;
+    }
+}
+
+// Equal objects give equal hashes; only rooms (a cash office as its room
+// part) and dates have one.
+void CFuzzSession::CheckEqualHashes(const SRef& first, const SRef& second) {
+    const auto isRoomLike = [](EKind eKind) {
+        return eKind == EKind::kRoom || eKind == EKind::kCashOffice;
+    };
+    if (isRoomLike(first.eKind) && isRoomLike(second.eKind)) {
+        const CRoom& firstRoom =
+            RoomLike({first.eKind == EKind::kCashOffice, first.nIndex});
+        const CRoom& secondRoom =
+            RoomLike({second.eKind == EKind::kCashOffice, second.nIndex});
+        Expect(HashOf(firstRoom) == HashOf(secondRoom),
+               "equal rooms hash differently");
+    } else if (first.eKind == EKind::kDate && second.eKind == EKind::kDate) {
+        Expect(HashOf(m_vecDates[first.nIndex]) ==
+                   HashOf(m_vecDates[second.nIndex]),
+               "equal dates hash differently");
+    }
 }
 
 void CFuzzSession::CheckAll() {
@@ -540,6 +779,13 @@ std::optional<SRef> CFuzzSession::ReadArgument() {
     }
     const auto eKind = static_cast<EKind>(nKind);
     return SRef{eKind, m_reader.Below(Count(eKind))};
+}
+
+// Any of the four callables; the visit at which the callback throws, or
+// none (one time in eight).
+CFuzzSession::SWalkPlan CFuzzSession::ReadWalkPlan() {
+    const auto eCallable = static_cast<ECallable>(m_reader.Below(4));
+    return {eCallable, m_reader.Below(8)};
 }
 
 SRoomLike CFuzzSession::ReadRoomLike() {
@@ -618,6 +864,7 @@ CRoom& CFuzzSession::RoomLike(const SRoomLike& roomLike) {
 }
 
 bool CFuzzSession::IsTraversed(std::size_t nHouse) const {
-    return std::find(m_vecTraversed.begin(), m_vecTraversed.end(), nHouse) !=
-           m_vecTraversed.end();
+    return std::any_of(
+        m_vecWalks.begin(), m_vecWalks.end(),
+        [nHouse](const SWalk& walk) { return walk.nHouse == nHouse; });
 }

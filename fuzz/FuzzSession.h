@@ -5,9 +5,13 @@
 // beside them. It reads the input as a sequence of operations: setting
 // objects from any 32-bit values, Insert, Find, traversals whose callback
 // finds, inserts, changes or describes rooms, nests traversals or works on
-// other houses, the collector, copy assignment (both ways and to itself),
-// copy construction, Assign and IsEqual across classes and with null, the
-// equality operators both ways, and the six common operations. It applies
+// other houses, traversals with a function pointer, a lambda taking a room
+// or a pointer to it, or a function object, which may throw at a chosen
+// visit and leave one or more walks, the collector and its emptying, copy
+// assignment (both ways and to itself), copy construction, Assign and
+// IsEqual across classes and with null, the equality and inequality
+// operators both ways with the hashes of equal objects, the accessors and
+// the house's range of rooms, and the six common operations. It applies
 // each operation to the object and to the model and aborts the process,
 // naming the difference, as soon as an answer or a text differs. How the
 // bytes decode is fixed here alone, so that a committed input always
@@ -44,11 +48,57 @@ class CFuzzSession {
     void Run();
 
   private:
+    // What a traversal hands to ForEachDo.
+    enum class ECallable {
+        kFunctionPointer,
+        kRoomLambda,
+        kPointerLambda,
+        kFunctionObject
+    };
+
+    // How a traversal runs: its callable, and the visit at which the
+    // callback throws (0: none).
+    struct SWalkPlan {
+        ECallable eCallable;
+        std::size_t nThrowAt;
+    };
+
+    // A traversal that is running.
+    struct SWalk {
+        std::size_t nHouse;
+        std::size_t nThrowAt;
+        std::size_t nVisits;
+    };
+
+    // What the callback throws: it leaves every walk deeper than nDepth
+    // (the index in m_vecWalks of the walk that catches it).
+    struct SWalkLeft {
+        std::size_t nDepth;
+        std::size_t nSerial;
+    };
+
+    // A function object for ForEachDo; never copied, since the walk must
+    // use it by reference, and it counts its own calls.
+    class CVisitor {
+      public:
+        explicit CVisitor(CFuzzSession& session) : m_session(session) {}
+        CVisitor(const CVisitor&) = delete;
+        CVisitor& operator=(const CVisitor&) = delete;
+        ~CVisitor() = default;
+        void operator()(CRoom* pRoom);
+        std::size_t Calls() const { return m_nCalls; }
+
+      private:
+        CFuzzSession& m_session;
+        std::size_t m_nCalls = 0;
+    };
+
     static void Visit(CRoom* pRoom);
     void OnVisit(CRoom* pRoom);
     void VisitOtherHouse(std::size_t nHouse);
 
     void RunOperation();
+    void RunAddedOperation();
     void SetRoom();
     void SetCashOffice();
     void SetDate();
@@ -58,6 +108,10 @@ class CFuzzSession {
     void CheckRaised(const CException& error, std::size_t nHouse);
     void Find(std::size_t nHouse, const SRoomLike& roomLike);
     void Traverse(std::size_t nHouse);
+    void Traverse(std::size_t nHouse, const SWalkPlan& plan);
+    void Walk(CHouse& house, ECallable eCallable);
+    void ThrowIfDue();
+    void ClearCollector();
     void Collect(std::size_t nHouse);
     void Append(const SRoomLike& roomLike);
     void CopyAssign();
@@ -67,11 +121,15 @@ class CFuzzSession {
     void CompareTyped();
     void CheckSelf(const SRef& ref);
     void CheckObject(const SRef& ref);
+    void CheckFields(const SRef& ref);
+    void CheckRooms(std::size_t nHouse);
+    void CheckEqualHashes(const SRef& first, const SRef& second);
     void CheckAll();
 
     SRef ReadRef();
     std::optional<SRef> ReadArgument();
     SRoomLike ReadRoomLike();
+    SWalkPlan ReadWalkPlan();
     std::int32_t ReadInt();
     std::uint32_t ReadDateField(std::size_t nField);
     std::string ReadMessage();
@@ -94,8 +152,16 @@ class CFuzzSession {
     std::vector<CException> m_vecErrors;
     // Looks at the objects through ObjectAt, for their addresses only.
     CSessionModel m_model;
-    // The houses whose traversals are running, the innermost last.
-    std::vector<std::size_t> m_vecTraversed;
+    // The traversals that are running, the innermost last.
+    std::vector<SWalk> m_vecWalks;
+    // Whether the outermost running traversal was started by the added
+    // traversal operation: only then does each nested traversal read its
+    // own plan, so that the inputs made before it replay as they did.
+    bool m_bPlannedWalks = false;
+    // How many times a callback threw, and whether its exception is still
+    // on its way out of the walks it leaves.
+    std::size_t m_nThrows = 0;
+    bool m_bLeaving = false;
     std::size_t m_nCallbackActions = 0;
     std::size_t m_nCollections = 0;
     std::size_t m_nOperations = 0;

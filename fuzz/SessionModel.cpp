@@ -158,6 +158,8 @@ void CSessionModel::Append(const SRoomLike& roomLike) {
                           : RoomText(m_vecRoomModels[roomLike.nIndex]);
 }
 
+void CSessionModel::ClearCollected() { m_strCollected.clear(); }
+
 const std::string& CSessionModel::Collected() const { return m_strCollected; }
 
 // --- Copies and comparisons ------------------------------------------------
@@ -241,6 +243,33 @@ std::string CSessionModel::ExpectedErrorCopyText(std::size_t nSource,
                                                  const void* pCopy) const {
     std::vector<const void*> vecInProgress;
     return ExpectedErrorText(m_vecErrorModels[nSource], pCopy, vecInProgress);
+}
+
+// --- The accessors ---------------------------------------------------------
+
+const SRoomModel& CSessionModel::ModelOfRoom(std::size_t nIndex) const {
+    return m_vecRoomModels[nIndex];
+}
+
+const SCashOfficeModel& CSessionModel::ModelOfCashOffice(
+    std::size_t nIndex) const {
+    return m_vecOfficeModels[nIndex];
+}
+
+const DateModel& CSessionModel::ModelOfDate(std::size_t nIndex) const {
+    return m_vecDateModels[nIndex];
+}
+
+const SHouseModel& CSessionModel::ModelOfHouse(std::size_t nIndex) const {
+    return m_vecHouseModels[nIndex];
+}
+
+const std::string& CSessionModel::ExpectedMessage(std::size_t nIndex) const {
+    return m_vecErrorModels[nIndex].strMessage;
+}
+
+const CBasicClass* CSessionModel::ExpectedSource(std::size_t nIndex) const {
+    return m_vecErrorModels[nIndex].pSource;
 }
 
 // --- The common operations -------------------------------------------------

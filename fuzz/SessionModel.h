@@ -94,6 +94,8 @@ class CSessionModel {
     void Collect(std::size_t nHouse);
     void CollectVisited(std::size_t nHouse);
     void Append(const SRoomLike& roomLike);
+    // ClearRoomTexts: the collector is empty.
+    void ClearCollected();
     // What the collector must hold.
     const std::string& Collected() const;
 
@@ -114,6 +116,16 @@ class CSessionModel {
     // original describes the original once more.
     std::string ExpectedErrorCopyText(std::size_t nSource,
                                       const void* pCopy) const;
+
+    // What the accessors must give: the models' own fields, and an error
+    // object's message (all its bytes) and source.
+    const SRoomModel& ModelOfRoom(std::size_t nIndex) const;
+    const SCashOfficeModel& ModelOfCashOffice(std::size_t nIndex) const;
+    const DateModel& ModelOfDate(std::size_t nIndex) const;
+    // The date, the rooms in list order, and the cursor.
+    const SHouseModel& ModelOfHouse(std::size_t nIndex) const;
+    const std::string& ExpectedMessage(std::size_t nIndex) const;
+    const CBasicClass* ExpectedSource(std::size_t nIndex) const;
 
     // The six common operations, but for Assign and IsEqual above.
     static const char* ExpectedClassName(EKind eKind);
