@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iterator>
 #include <list>
+#include <numeric>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -360,11 +361,10 @@ void AddArea(CRoom* pRoom) { g_nAreaSum += pRoom->Area(); }
 
 // The sum that every walk must give, or the benchmark stops.
 std::int64_t AreaSum(const std::vector<CRoom>& vecRooms) {
-    std::int64_t nSum = 0;
-    for (const CRoom& room : vecRooms) {
-        nSum += room.Area();
-    }
-    return nSum;
+    return std::accumulate(vecRooms.begin(), vecRooms.end(), std::int64_t{0},
+                           [](std::int64_t nSum, const CRoom& room) {
+                               return nSum + room.Area();
+                           });
 }
 
 void ForEachDoPointerOurs(benchmark::State& state) {
@@ -410,6 +410,8 @@ void RoomsWalkOurs(benchmark::State& state) {
     for (auto _ : state) {
         std::int64_t nSum = 0;
         for (const CRoom& room : house.Rooms()) {
+            // The range-for over Rooms() is what is measured.
+            // cppcheck-suppress useStlAlgorithm
             nSum += room.Area();
         }
         benchmark::DoNotOptimize(nSum);
@@ -423,6 +425,7 @@ void RoomsWalkFloor(benchmark::State& state) {
     for (auto _ : state) {
         std::int64_t nSum = 0;
         for (const CRoom& room : rooms) {
+            // cppcheck-suppress useStlAlgorithm
             nSum += room.Area();
         }
         benchmark::DoNotOptimize(nSum);
