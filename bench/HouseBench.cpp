@@ -300,9 +300,10 @@ void ForEachDoToStringStream(benchmark::State& state) {
 // ForEachDoToString with each append made exactly as AppendRoomText makes
 // it, but into a fresh stream of the benchmark's own, made as the collector
 // is, and without the lock: beside ForEachDoToString/ours it shows the
-// uncontended lock. The lambda reaches the stream, which a function pointer
-// could not; it costs one indirect call a room less than AppendRoomText's
-// walk (ForEachDo/lambda beside ForEachDo/pointer measures that).
+// uncontended lock. A lambda reaches the local stream, where a function
+// pointer could not; it also makes one indirect call a room fewer than the
+// walk with AppendRoomText (ForEachDo/lambda beside ForEachDo/pointer
+// measures that).
 
 void AppendUnlocked(std::ostringstream& os, const CRoom& room) {
     const std::string strText = room.ToString();
@@ -352,8 +353,8 @@ void ForEachDoAppendsOurs(benchmark::State& state) {
 // room: its area added to a sum. A function pointer keeps its sum where it
 // can reach it, in a global; a lambda captures a local sum. Both walks go
 // through the library's one traversal, which calls the callable through a
-// reference of a pointer and a thunk: the lambda's body is compiled into its
-// thunk, the function pointer is called from its thunk.
+// CFunctionRef, a pointer and a thunk: the lambda's body is compiled into
+// its thunk, while the function pointer is called from its thunk.
 
 std::int64_t g_nAreaSum = 0;
 
