@@ -9,9 +9,9 @@
 #
 #   bench/ratios.sh [build dir, default build/bench] [N..., default 1024 10000]
 #
-# HOUSE_BENCH_OPERATIONS=<regex> measures only the operations it matches in
-# full (`ForEachDo|RoomsWalk` for the pairs alone); HOUSE_BENCH_REPETITIONS
-# sets the number of repetitions (9).
+# HOUSE_BENCH_OPERATIONS=<regex> measures only the operations whose whole
+# names it matches (`ForEachDo|RoomsWalk` for the pairs alone); HOUSE_BENCH_REPETITIONS
+# sets the number of repetitions (9; at least 2, for a median).
 #
 # Two measures, side by side:
 # - CPU time: the median of the repetitions, interleaved at random so that a
@@ -32,6 +32,10 @@ bench="$build/bench/house-bench"
 alternatives=$(IFS='|'; echo "${sizes[*]}")
 operations=${HOUSE_BENCH_OPERATIONS:-[A-Za-z]+}
 repetitions=${HOUSE_BENCH_REPETITIONS:-9}
+if ((repetitions < 2)); then
+    echo "ratios.sh: HOUSE_BENCH_REPETITIONS must be 2 or more" >&2
+    exit 2
+fi
 filter="^($operations)/(ours|floor|stream|pointer|lambda)(/($alternatives))?\$"
 
 work=$(mktemp -d)
@@ -93,17 +97,12 @@ awk -v pairs="ForEachDo:pointer:lambda RoomsWalk:ours:floor" '
     }
     function ratio(a, b) { return sprintf("%.2f", a / b) }
     function cell(v) { return v == "" ? "-" : v }
-    function pairtable(   np, p, i, k, f, a, b, line) {
+    function pairtable(   np, p, i, k, f, a, b, line, rows) {
         np = split(pairs, p, " ")
         for (i = 1; i <= np; ++i) {
             split(p[i], f, ":"); first[f[1]] = f[2]; second[f[1]] = f[3]
         }
-        print ""
-        print "| pair | first | second | time first (ns) | second" \
-              " | first / second | second / first" \
-              " | instructions first | second" \
-              " | first / second | second / first |"
-        print "|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|"
+        rows = 0
         for (i = 1; i <= count; ++i) {
             k = order[i]
             if (!(op[k] in first)) continue
@@ -118,6 +117,14 @@ awk -v pairs="ForEachDo:pointer:lambda RoomsWalk:ours:floor" '
                                     ratio(instr[b], instr[a]))
             } else {
                 line = line " | - | - | - | - |"
+            }
+            if (!rows++) {
+                print ""
+                print "| pair | first | second | time first (ns) | second" \
+                      " | first / second | second / first" \
+                      " | instructions first | second" \
+                      " | first / second | second / first |"
+                print "|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|"
             }
             print line
         }
