@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iterator>
 #include <list>
+#include <numeric>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -23,9 +24,9 @@
 #include "house/model/Date.h"
 #include "house/model/Room.h"
 
-// The process-wide collector g_osForEachDo only ever grows, so the
-// benchmarks of ForEachDoToString start each call on a fresh one, from one
-// thread; the benchmark is the only place that replaces it.
+// The process-wide collector keeps every room text appended to it, so the
+// benchmarks of ForEachDoToString empty it with ClearRoomTexts before each
+// call: each call then collects and copies out only its own texts.
 
 namespace {
 
@@ -267,7 +268,7 @@ void DebugInfoStream(benchmark::State& state) {
 void ForEachDoToStringOurs(benchmark::State& state) {
     CHouse house = HouseOf(Rooms(state.range(0)));
     for (auto _ : state) {
-        g_osForEachDo = floor_form::FreshCollector();
+        ClearRoomTexts();
         benchmark::DoNotOptimize(house.ForEachDoToString());
     }
     state.SetComplexityN(state.range(0));
@@ -277,7 +278,7 @@ template <class Collect>
 void CollectPlain(benchmark::State& state, const Collect& collect) {
     const std::list<plain::Room> rooms = ListOf(state.range(0));
     CHouse house = HouseOf(Rooms(state.range(0)));
-    g_osForEachDo = floor_form::FreshCollector();
+    ClearRoomTexts();
     if (!SameResult(state, house.ForEachDoToString(), collect(rooms))) {
         return;
     }
@@ -297,17 +298,21 @@ void ForEachDoToStringStream(benchmark::State& state) {
 
 // What the collector's lock costs. ForEachDoToString/unlocked is
 // ForEachDoToString with each append made exactly as AppendRoomText makes
-// it, but without the lock, from one thread: beside ForEachDoToString/ours
-// it shows the uncontended lock.
+// it, but into a fresh stream of the benchmark's own, made as the collector
+// is, and without the lock: beside ForEachDoToString/ours it shows the
+// uncontended lock. A lambda reaches the local stream, where a function
+// pointer could not; it also makes one indirect call a room fewer than the
+// walk with AppendRoomText (ForEachDo/lambda beside ForEachDo/pointer
+// measures that).
 
-void AppendUnlocked(CRoom* pRoom) {
-    const std::string strText = pRoom->ToString();
-    const std::streampos posKept = g_osForEachDo.tellp();
+void AppendUnlocked(std::ostringstream& os, const CRoom& room) {
+    const std::string strText = room.ToString();
+    const std::streampos posKept = os.tellp();
     try {
-        house::detail::WriteText(g_osForEachDo, strText);
+        house::detail::WriteText(os, strText);
     } catch (...) {
-        g_osForEachDo.clear();
-        g_osForEachDo.seekp(posKept);
+        os.clear();
+        os.seekp(posKept);
         throw;
     }
 }
@@ -315,10 +320,10 @@ void AppendUnlocked(CRoom* pRoom) {
 void ForEachDoToStringUnlocked(benchmark::State& state) {
     CHouse house = HouseOf(Rooms(state.range(0)));
     for (auto _ : state) {
-        g_osForEachDo = floor_form::FreshCollector();
-        house.ForEachDo(AppendUnlocked);
-        std::string strCollected = g_osForEachDo.str();
-        strCollected.resize(static_cast<std::size_t>(g_osForEachDo.tellp()));
+        std::ostringstream os = floor_form::FreshCollector();
+        house.ForEachDo([&os](const CRoom& room) { AppendUnlocked(os, room); });
+        std::string strCollected = os.str();
+        strCollected.resize(static_cast<std::size_t>(os.tellp()));
         benchmark::DoNotOptimize(strCollected);
     }
     state.SetComplexityN(state.range(0));
@@ -329,19 +334,104 @@ void ForEachDoToStringUnlocked(benchmark::State& state) {
 // collector's lock, which the threads contend for. (ForEachDoToString also
 // copies the whole collector out, and the collector grows with every call
 // of every thread, so the whole call cannot be repeated often enough to
-// time.) Thread 0 empties the collector before the threads start, and the
+// time.) Thread 0 empties the collector before the timing starts, and the
 // number of iterations is fixed, so that the collector stays small.
 constexpr std::int64_t kAppendRooms = 64;
 
 void ForEachDoAppendsOurs(benchmark::State& state) {
     CHouse house = HouseOf(Rooms(kAppendRooms));
     if (state.thread_index() == 0) {
-        g_osForEachDo = floor_form::FreshCollector();
+        ClearRoomTexts();
     }
     for (auto _ : state) {
         house.ForEachDo(AppendRoomText);
     }
     state.SetItemsProcessed(state.iterations() * kAppendRooms);
+}
+
+// The two ways to hand ForEachDo a callback, with the same work for each
+// room: its area added to a sum. A function pointer keeps its sum where it
+// can reach it, in a global; a lambda captures a local sum. Both walks go
+// through the library's one traversal, which calls the callable through a
+// CFunctionRef, a pointer and a thunk: the lambda's body is compiled into
+// its thunk, while the function pointer is called from its thunk.
+
+std::int64_t g_nAreaSum = 0;
+
+void AddArea(CRoom* pRoom) { g_nAreaSum += pRoom->Area(); }
+
+// The sum that every walk must give, or the benchmark stops.
+std::int64_t AreaSum(const std::vector<CRoom>& vecRooms) {
+    return std::accumulate(vecRooms.begin(), vecRooms.end(), std::int64_t{0},
+                           [](std::int64_t nSum, const CRoom& room) {
+                               return nSum + room.Area();
+                           });
+}
+
+void ForEachDoPointerOurs(benchmark::State& state) {
+    const std::vector<CRoom> vecRooms = Rooms(state.range(0));
+    CHouse house = HouseOf(vecRooms);
+    g_nAreaSum = 0;
+    house.ForEachDo(AddArea);
+    if (!SameResult(state, AreaSum(vecRooms), g_nAreaSum)) {
+        return;
+    }
+    for (auto _ : state) {
+        g_nAreaSum = 0;
+        house.ForEachDo(AddArea);
+        benchmark::DoNotOptimize(g_nAreaSum);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+std::int64_t AreaSumByLambda(CHouse& house) {
+    std::int64_t nSum = 0;
+    house.ForEachDo([&nSum](const CRoom& room) { nSum += room.Area(); });
+    return nSum;
+}
+
+void ForEachDoLambdaOurs(benchmark::State& state) {
+    const std::vector<CRoom> vecRooms = Rooms(state.range(0));
+    CHouse house = HouseOf(vecRooms);
+    if (!SameResult(state, AreaSum(vecRooms), AreaSumByLambda(house))) {
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(AreaSumByLambda(house));
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// The same sum by a range-for over Rooms(), beside the same loop over a
+// std::list<CRoom> of the same rooms: the range adds nothing to the walk.
+
+void RoomsWalkOurs(benchmark::State& state) {
+    const std::vector<CRoom> vecRooms = Rooms(state.range(0));
+    const CHouse house = HouseOf(vecRooms);
+    for (auto _ : state) {
+        std::int64_t nSum = 0;
+        for (const CRoom& room : house.Rooms()) {
+            // The range-for over Rooms() is what is measured.
+            // cppcheck-suppress useStlAlgorithm
+            nSum += room.Area();
+        }
+        benchmark::DoNotOptimize(nSum);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void RoomsWalkFloor(benchmark::State& state) {
+    const std::vector<CRoom> vecRooms = Rooms(state.range(0));
+    const std::list<CRoom> rooms(vecRooms.begin(), vecRooms.end());
+    for (auto _ : state) {
+        std::int64_t nSum = 0;
+        for (const CRoom& room : rooms) {
+            // cppcheck-suppress useStlAlgorithm
+            nSum += room.Area();
+        }
+        benchmark::DoNotOptimize(nSum);
+    }
+    state.SetComplexityN(state.range(0));
 }
 
 // Copy construction of a house of N rooms, and its destruction.
@@ -467,6 +557,22 @@ BENCHMARK(ForEachDoAppendsOurs)
     ->Iterations(2000)
     ->UseRealTime()
     ->ThreadRange(1, 8);
+BENCHMARK(ForEachDoPointerOurs)
+    ->Name("ForEachDo/pointer")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oN);
+BENCHMARK(ForEachDoLambdaOurs)
+    ->Name("ForEachDo/lambda")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oN);
+BENCHMARK(RoomsWalkOurs)
+    ->Name("RoomsWalk/ours")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oN);
+BENCHMARK(RoomsWalkFloor)
+    ->Name("RoomsWalk/floor")
+    ->Apply(RoomCounts)
+    ->Complexity(benchmark::oN);
 BENCHMARK(CopyConstructOurs)
     ->Name("CopyConstruct/ours")
     ->Apply(RoomCounts)

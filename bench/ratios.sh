@@ -2,12 +2,19 @@
 # Measures every operation of house-bench beside its floor (and the text
 # operations beside their stream forms as well) and prints a Markdown table
 # of the ratios: at each N given for the operations that depend on N, and
-# once for the text operations of the value classes.
+# once for the text operations of the value classes. A second table sets
+# the two forms of each pair side by side, each against the other: ForEachDo
+# with a function pointer and with a lambda, and the walk of Rooms() beside
+# the walk of a std::list<CRoom>.
 #
 #   bench/ratios.sh [build dir, default build/bench] [N..., default 1024 10000]
 #
+# HOUSE_BENCH_OPERATIONS=<regex> measures only the operations whose whole
+# names it matches (`ForEachDo|RoomsWalk` for the pairs alone); HOUSE_BENCH_REPETITIONS
+# sets the number of repetitions (9; at least 2, for a median).
+#
 # Two measures, side by side:
-# - CPU time: the median of 9 repetitions, interleaved at random so that a
+# - CPU time: the median of the repetitions, interleaved at random so that a
 #   slow spell of the machine falls on every form alike (pin the run with
 #   `taskset -c 2 bench/ratios.sh` for steadier figures);
 # - instructions of one iteration, counted by callgrind as the difference
@@ -23,7 +30,13 @@ sizes=("$@")
 ((${#sizes[@]})) || sizes=(1024 10000)
 bench="$build/bench/house-bench"
 alternatives=$(IFS='|'; echo "${sizes[*]}")
-filter="^[A-Za-z]+/(ours|floor|stream)(/($alternatives))?\$"
+operations=${HOUSE_BENCH_OPERATIONS:-[A-Za-z]+}
+repetitions=${HOUSE_BENCH_REPETITIONS:-9}
+if ((repetitions < 2)); then
+    echo "ratios.sh: HOUSE_BENCH_REPETITIONS must be 2 or more" >&2
+    exit 2
+fi
+filter="^($operations)/(ours|floor|stream|pointer|lambda)(/($alternatives))?\$"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -31,7 +44,7 @@ trap 'rm -rf "$work"' EXIT
 "$bench" --benchmark_list_tests --benchmark_filter="$filter" >"$work/names"
 
 "$bench" --benchmark_filter="$filter" \
-    --benchmark_repetitions=9 \
+    --benchmark_repetitions="$repetitions" \
     --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true \
     --benchmark_out="$work/times.json" --benchmark_out_format=json \
@@ -70,17 +83,52 @@ if command -v valgrind >/dev/null; then
 fi
 
 # Group "<op>/<form>[/N]" by operation and N, in the order of registration.
-awk '
+# The pairs: each operation with a first and a second form.
+awk -v pairs="ForEachDo:pointer:lambda RoomsWalk:ours:floor" '
     FILENAME ~ /times$/        { time[$1] = $2; next }
     FILENAME ~ /instructions$/ { instr[$1] = $2; next }
     {
         n = split($1, part, "/")
         key = part[1]; if (n == 3) key = part[1] " (N = " part[3] ")"
-        if (!(key in seen)) { seen[key] = 1; order[++count] = key }
+        if (!(key in seen)) {
+            seen[key] = 1; order[++count] = key; op[key] = part[1]
+        }
         name[key, part[2]] = $1
     }
     function ratio(a, b) { return sprintf("%.2f", a / b) }
     function cell(v) { return v == "" ? "-" : v }
+    function pairtable(   np, p, i, k, f, a, b, line, rows) {
+        np = split(pairs, p, " ")
+        for (i = 1; i <= np; ++i) {
+            split(p[i], f, ":"); first[f[1]] = f[2]; second[f[1]] = f[3]
+        }
+        rows = 0
+        for (i = 1; i <= count; ++i) {
+            k = order[i]
+            if (!(op[k] in first)) continue
+            a = name[k, first[op[k]]]; b = name[k, second[op[k]]]
+            if (a == "" || b == "") continue
+            line = sprintf("| %s | %s | %s | %.0f | %.0f | %s | %s", k,
+                           first[op[k]], second[op[k]], time[a], time[b],
+                           ratio(time[a], time[b]), ratio(time[b], time[a]))
+            if (a in instr && b in instr && instr[a] > 0 && instr[b] > 0) {
+                line = line sprintf(" | %d | %d | %s | %s |", instr[a],
+                                    instr[b], ratio(instr[a], instr[b]),
+                                    ratio(instr[b], instr[a]))
+            } else {
+                line = line " | - | - | - | - |"
+            }
+            if (!rows++) {
+                print ""
+                print "| pair | first | second | time first (ns) | second" \
+                      " | first / second | second / first" \
+                      " | instructions first | second" \
+                      " | first / second | second / first |"
+                print "|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|"
+            }
+            print line
+        }
+    }
     END {
         print "| operation | time ours (ns) | floor | stream" \
               " | ours / floor | ours / stream" \
@@ -90,6 +138,7 @@ awk '
         for (i = 1; i <= count; ++i) {
             k = order[i]
             o = name[k, "ours"]; f = name[k, "floor"]; s = name[k, "stream"]
+            if (o == "" || f == "") continue
             ts = s == "" ? "" : sprintf("%.0f", time[s])
             tr = s == "" ? "" : ratio(time[o], time[s])
             line = sprintf("| %s | %.0f | %.0f | %s | %s | %s", k, time[o],
@@ -105,4 +154,5 @@ awk '
             }
             print line
         }
+        pairtable()
     }' "$work/times" "$work/instructions" "$work/names"
