@@ -32,6 +32,33 @@ else()
     set(house_kind static)
 endif()
 
+# Installed shared, house-demo and libhouse_container find the libraries
+# they need from where they stand: an $ORIGIN-relative run path, so that a
+# prefix outside the loader's folders works, and still works when moved. A
+# libdir that the toolchain searches anyway (/usr/lib/<multiarch>, as in
+# the Debian packages) gets none. The build tree's run paths are
+# $ORIGIN-relative too, so that no build folder reaches a linked file (its
+# build ID included): two builds in two folders give the same files.
+if(house_kind STREQUAL "shared" AND NOT CMAKE_INSTALL_RPATH)
+    set(house_rpath_targets house_container)
+    if(TARGET house-demo)
+        list(APPEND house_rpath_targets house-demo)
+    endif()
+    set_target_properties(house_model ${house_rpath_targets} PROPERTIES
+        BUILD_RPATH_USE_ORIGIN ON)
+    if(NOT CMAKE_INSTALL_FULL_LIBDIR IN_LIST
+            CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES)
+        file(RELATIVE_PATH house_bin_to_lib "${CMAKE_INSTALL_FULL_BINDIR}"
+            "${CMAKE_INSTALL_FULL_LIBDIR}")
+        set_target_properties(house_container PROPERTIES
+            INSTALL_RPATH "\$ORIGIN")
+        if(TARGET house-demo)
+            set_target_properties(house-demo PROPERTIES
+                INSTALL_RPATH "\$ORIGIN/${house_bin_to_lib}")
+        endif()
+    endif()
+endif()
+
 install(TARGETS house_core
     EXPORT house-targets
     INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
@@ -79,27 +106,31 @@ install(FILES
     DESTINATION "${HOUSE_INSTALL_CMAKEDIR}"
     COMPONENT dev)
 
-# house.pc names absolute paths, so it is written when installing, for the
-# prefix installed to: `cmake --install --prefix <dir>` and CPack (which
-# installs to /usr) each get their own. The CMake package needs no such step:
-# its files find the prefix from where they stand.
+# house.pc names its prefix from where it stands (${pcfiledir}), as the CMake
+# package does, so that a prefix still works after it is moved: it climbs
+# from <libdir>/pkgconfig to the prefix, as many folders as that path has
+# (three for lib/<multiarch>/pkgconfig). An absolute libdir is the one case
+# left with an absolute prefix.
+set(house_pc_dir "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+cmake_path(NORMAL_PATH house_pc_dir)
+if(IS_ABSOLUTE "${house_pc_dir}" OR house_pc_dir MATCHES "^\\.\\.(/|$)")
+    set(HOUSE_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+else()
+    string(REGEX MATCHALL "[^/]+" house_pc_parts "${house_pc_dir}")
+    set(HOUSE_PC_PREFIX "\${pcfiledir}")
+    foreach(part IN LISTS house_pc_parts)
+        string(APPEND HOUSE_PC_PREFIX "/..")
+    endforeach()
+endif()
 foreach(dir LIBDIR INCLUDEDIR)
     if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
-        set(house_pc_${dir} "${CMAKE_INSTALL_${dir}}")
+        set(HOUSE_PC_${dir} "${CMAKE_INSTALL_${dir}}")
     else()
-        set(house_pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+        set(HOUSE_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
     endif()
 endforeach()
 set(house_pc "${PROJECT_BINARY_DIR}/pkgconfig/house.pc")
-install(CODE "
-    set(HOUSE_PC_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
-    set(HOUSE_PC_LIBDIR [[${house_pc_LIBDIR}]])
-    set(HOUSE_PC_INCLUDEDIR [[${house_pc_INCLUDEDIR}]])
-    set(PROJECT_DESCRIPTION [[${PROJECT_DESCRIPTION}]])
-    set(PROJECT_VERSION [[${PROJECT_VERSION}]])
-    configure_file([[${CMAKE_CURRENT_LIST_DIR}/house.pc.in]] [[${house_pc}]]
-        @ONLY)
-" COMPONENT dev)
+configure_file("${CMAKE_CURRENT_LIST_DIR}/house.pc.in" "${house_pc}" @ONLY)
 install(FILES "${house_pc}" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig"
     COMPONENT dev)
 
