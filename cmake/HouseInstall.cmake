@@ -24,6 +24,11 @@ set(HOUSE_PACKAGE_CONTACT "Placeholder Maintainer <placeholder@example.org>"
     "Maintainer of the Debian packages, as \"Name <address>\"; set it before publishing")
 option(HOUSE_INSTALL_DEBIAN_DOCS
     "Install each Debian package's copyright and changelog (for cpack)" OFF)
+# A distribution's package states the licence in its own copyright file, and
+# one more licence file beside it is one too many: it turns this off.
+option(HOUSE_INSTALL_LICENSE
+    "Install LICENSE into <datarootdir>/doc/house (unless HOUSE_INSTALL_DEBIAN_DOCS)"
+    ON)
 
 get_target_property(house_library_type house_model TYPE)
 if(house_library_type STREQUAL "SHARED_LIBRARY")
@@ -158,7 +163,28 @@ set(CPACK_PACKAGE_CONTACT "${HOUSE_PACKAGE_CONTACT}")
 # so the summary is left at that.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
-set(CPACK_STRIP_FILES ON)
+# The ELF files go in unstripped: CPack splits each one's debug information
+# into a -dbgsym package (.ddeb, found by its build ID), then strips it.
+# Stripped as Debian strips them: StripStaged.cmake takes the .comment and
+# .note sections out of every ELF file and the debug information out of the
+# static libraries, before CPack looks at them. The debug information is
+# what the compiler flags ask for (-g in a distribution's flags).
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/debian/StripStaged.cmake")
+set(CPACK_HOUSE_OBJCOPY "${CMAKE_OBJCOPY}")
+set(CPACK_HOUSE_STRIP "${CMAKE_STRIP}")
+# CPack 3.25 writes no Multi-Arch field, and it adds a postinst and a postrm
+# that call ldconfig to any package with a library below /usr/lib, although
+# the runtime package has dpkg's ldconfig trigger. FinishPackages.cmake
+# rebuilds each package with dpkg-deb: the field added, those two scripts
+# taken out. Every file in the packages carries SOURCE_DATE_EPOCH as its
+# date when that is set, so that two builds give the same packages.
+set(CPACK_POST_BUILD_SCRIPTS
+    "${CMAKE_CURRENT_LIST_DIR}/debian/FinishPackages.cmake")
+set(CPACK_HOUSE_MULTIARCH_SAME
+    "${house_runtime_package}" "${house_runtime_package}-dbgsym" libhouse-dev)
+set(CPACK_HOUSE_LDCONFIG_TRIGGERED "${house_runtime_package}")
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL runtime dev demo)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -170,14 +196,22 @@ set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME "${house_runtime_package}")
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION "libs")
-# The shlibs file: a program built against this version runs with any later
-# one of the same major version, which is the ABI promise.
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
-# dpkg's ldconfig trigger brings the loader's cache up to date. (CPack also
-# writes a postinst and a postrm that call ldconfig for any package with a
-# library below /usr/lib; with the trigger, those calls are redundant.)
+# The symbols file (cmake/debian/symbols, which update-symbols.sh
+# regenerates) gives each exported symbol the upstream version that first
+# exported it; the shlibs file, for tools that read no symbols file, names
+# this upstream version: a program built against it runs with any later one
+# of the same major version, which is the ABI promise. dpkg's ldconfig
+# trigger brings the loader's cache up to date.
+set(house_shlibs "")
+foreach(part model container)
+    string(APPEND house_shlibs "libhouse_${part} ${PROJECT_VERSION_MAJOR} "
+        "${house_runtime_package} (>= ${PROJECT_VERSION})\n")
+endforeach()
+file(WRITE "${PROJECT_BINARY_DIR}/debian/shlibs" "${house_shlibs}")
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA
+    "${PROJECT_BINARY_DIR}/debian/shlibs"
+    "${CMAKE_CURRENT_LIST_DIR}/debian/symbols"
     "${CMAKE_CURRENT_LIST_DIR}/debian/triggers")
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 string(JOIN "\n" CPACK_COMPONENT_RUNTIME_DESCRIPTION
@@ -247,7 +281,7 @@ if(HOUSE_INSTALL_DEBIAN_DOCS)
             DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/${package}"
             COMPONENT ${component})
     endforeach()
-else()
+elseif(HOUSE_INSTALL_LICENSE)
     install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"
         DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/house" COMPONENT dev)
 endif()
