@@ -185,6 +185,7 @@ set(CPACK_POST_BUILD_SCRIPTS
 set(CPACK_HOUSE_MULTIARCH_SAME
     "${house_runtime_package}" "${house_runtime_package}-dbgsym" libhouse-dev)
 set(CPACK_HOUSE_LDCONFIG_TRIGGERED "${house_runtime_package}")
+set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL runtime dev demo)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -11,8 +11,8 @@
 #   files by their absolute paths in the staging folder), its .debug files
 #   the mode 0644, and its documentation folder as a link to that of the
 #   package it depends on, as Debian's own -dbgsym packages have it.
-find_program(dpkg_deb dpkg-deb REQUIRED)
 
+find_program(dpkg_deb dpkg-deb)
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc ERROR_VARIABLE err
         OUTPUT_QUIET)
@@ -22,6 +22,12 @@ function(run)
 endfunction()
 
 foreach(package_file IN LISTS CPACK_PACKAGE_FILES)
+    if(NOT package_file MATCHES "\\.d?deb$")
+        continue()
+    endif()
+    if(NOT dpkg_deb)
+        message(FATAL_ERROR "finishing ${package_file} needs dpkg-deb")
+    endif()
     set(tree "${package_file}.tree")
     file(REMOVE_RECURSE "${tree}")
     run("${dpkg_deb}" --raw-extract "${package_file}" "${tree}")
