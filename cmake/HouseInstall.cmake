@@ -24,12 +24,44 @@ set(HOUSE_PACKAGE_CONTACT "Placeholder Maintainer <placeholder@example.org>"
     "Maintainer of the Debian packages, as \"Name <address>\"; set it before publishing")
 option(HOUSE_INSTALL_DEBIAN_DOCS
     "Install each Debian package's copyright and changelog (for cpack)" OFF)
+# A distribution's package states the licence in its own copyright file, and
+# one more licence file beside it is one too many: it turns this off.
+option(HOUSE_INSTALL_LICENSE
+    "Install LICENSE into <datarootdir>/doc/house (unless HOUSE_INSTALL_DEBIAN_DOCS)"
+    ON)
 
 get_target_property(house_library_type house_model TYPE)
 if(house_library_type STREQUAL "SHARED_LIBRARY")
     set(house_kind shared)
 else()
     set(house_kind static)
+endif()
+
+# Installed shared, house-demo and libhouse_container find the libraries
+# they need from where they stand: an $ORIGIN-relative run path, so that a
+# prefix outside the loader's folders works, and still works when moved. A
+# libdir that the toolchain searches anyway (/usr/lib/<multiarch>, as in
+# the Debian packages) gets none. The build tree's run paths are
+# $ORIGIN-relative too, so that no build folder reaches a linked file (its
+# build ID included): two builds in two folders give the same files.
+if(house_kind STREQUAL "shared" AND NOT CMAKE_INSTALL_RPATH)
+    set(house_rpath_targets house_container)
+    if(TARGET house-demo)
+        list(APPEND house_rpath_targets house-demo)
+    endif()
+    set_target_properties(house_model ${house_rpath_targets} PROPERTIES
+        BUILD_RPATH_USE_ORIGIN ON)
+    if(NOT CMAKE_INSTALL_FULL_LIBDIR IN_LIST
+            CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES)
+        file(RELATIVE_PATH house_bin_to_lib "${CMAKE_INSTALL_FULL_BINDIR}"
+            "${CMAKE_INSTALL_FULL_LIBDIR}")
+        set_target_properties(house_container PROPERTIES
+            INSTALL_RPATH "\$ORIGIN")
+        if(TARGET house-demo)
+            set_target_properties(house-demo PROPERTIES
+                INSTALL_RPATH "\$ORIGIN/${house_bin_to_lib}")
+        endif()
+    endif()
 endif()
 
 install(TARGETS house_core
@@ -79,27 +111,31 @@ install(FILES
     DESTINATION "${HOUSE_INSTALL_CMAKEDIR}"
     COMPONENT dev)
 
-# house.pc names absolute paths, so it is written when installing, for the
-# prefix installed to: `cmake --install --prefix <dir>` and CPack (which
-# installs to /usr) each get their own. The CMake package needs no such step:
-# its files find the prefix from where they stand.
+# house.pc names its prefix from where it stands (${pcfiledir}), as the CMake
+# package does, so that a prefix still works after it is moved: it climbs
+# from <libdir>/pkgconfig to the prefix, as many folders as that path has
+# (three for lib/<multiarch>/pkgconfig). An absolute libdir is the one case
+# left with an absolute prefix.
+set(house_pc_dir "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+cmake_path(NORMAL_PATH house_pc_dir)
+if(IS_ABSOLUTE "${house_pc_dir}" OR house_pc_dir MATCHES "^\\.\\.(/|$)")
+    set(HOUSE_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+else()
+    string(REGEX MATCHALL "[^/]+" house_pc_parts "${house_pc_dir}")
+    set(HOUSE_PC_PREFIX "\${pcfiledir}")
+    foreach(part IN LISTS house_pc_parts)
+        string(APPEND HOUSE_PC_PREFIX "/..")
+    endforeach()
+endif()
 foreach(dir LIBDIR INCLUDEDIR)
     if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
-        set(house_pc_${dir} "${CMAKE_INSTALL_${dir}}")
+        set(HOUSE_PC_${dir} "${CMAKE_INSTALL_${dir}}")
     else()
-        set(house_pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+        set(HOUSE_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
     endif()
 endforeach()
 set(house_pc "${PROJECT_BINARY_DIR}/pkgconfig/house.pc")
-install(CODE "
-    set(HOUSE_PC_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
-    set(HOUSE_PC_LIBDIR [[${house_pc_LIBDIR}]])
-    set(HOUSE_PC_INCLUDEDIR [[${house_pc_INCLUDEDIR}]])
-    set(PROJECT_DESCRIPTION [[${PROJECT_DESCRIPTION}]])
-    set(PROJECT_VERSION [[${PROJECT_VERSION}]])
-    configure_file([[${CMAKE_CURRENT_LIST_DIR}/house.pc.in]] [[${house_pc}]]
-        @ONLY)
-" COMPONENT dev)
+configure_file("${CMAKE_CURRENT_LIST_DIR}/house.pc.in" "${house_pc}" @ONLY)
 install(FILES "${house_pc}" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig"
     COMPONENT dev)
 
@@ -127,7 +163,29 @@ set(CPACK_PACKAGE_CONTACT "${HOUSE_PACKAGE_CONTACT}")
 # so the summary is left at that.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
-set(CPACK_STRIP_FILES ON)
+# The ELF files go in unstripped: CPack splits each one's debug information
+# into a -dbgsym package (.ddeb, found by its build ID), then strips it.
+# Stripped as Debian strips them: StripStaged.cmake takes the .comment and
+# .note sections out of every ELF file and the debug information out of the
+# static libraries, before CPack looks at them. The debug information is
+# what the compiler flags ask for (-g in a distribution's flags).
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/debian/StripStaged.cmake")
+set(CPACK_HOUSE_OBJCOPY "${CMAKE_OBJCOPY}")
+set(CPACK_HOUSE_STRIP "${CMAKE_STRIP}")
+# CPack 3.25 writes no Multi-Arch field, and it adds a postinst and a postrm
+# that call ldconfig to any package with a library below /usr/lib, although
+# the runtime package has dpkg's ldconfig trigger. FinishPackages.cmake
+# rebuilds each package with dpkg-deb: the field added, those two scripts
+# taken out. Every file in the packages carries SOURCE_DATE_EPOCH as its
+# date when that is set, so that two builds give the same packages.
+set(CPACK_POST_BUILD_SCRIPTS
+    "${CMAKE_CURRENT_LIST_DIR}/debian/FinishPackages.cmake")
+set(CPACK_HOUSE_MULTIARCH_SAME
+    "${house_runtime_package}" "${house_runtime_package}-dbgsym" libhouse-dev)
+set(CPACK_HOUSE_LDCONFIG_TRIGGERED "${house_runtime_package}")
+set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL runtime dev demo)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -139,14 +197,22 @@ set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME "${house_runtime_package}")
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION "libs")
-# The shlibs file: a program built against this version runs with any later
-# one of the same major version, which is the ABI promise.
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
-# dpkg's ldconfig trigger brings the loader's cache up to date. (CPack also
-# writes a postinst and a postrm that call ldconfig for any package with a
-# library below /usr/lib; with the trigger, those calls are redundant.)
+# The symbols file (cmake/debian/symbols, which update-symbols.sh
+# regenerates) gives each exported symbol the upstream version that first
+# exported it; the shlibs file, for tools that read no symbols file, names
+# this upstream version: a program built against it runs with any later one
+# of the same major version, which is the ABI promise. dpkg's ldconfig
+# trigger brings the loader's cache up to date.
+set(house_shlibs "")
+foreach(part model container)
+    string(APPEND house_shlibs "libhouse_${part} ${PROJECT_VERSION_MAJOR} "
+        "${house_runtime_package} (>= ${PROJECT_VERSION})\n")
+endforeach()
+file(WRITE "${PROJECT_BINARY_DIR}/debian/shlibs" "${house_shlibs}")
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA
+    "${PROJECT_BINARY_DIR}/debian/shlibs"
+    "${CMAKE_CURRENT_LIST_DIR}/debian/symbols"
     "${CMAKE_CURRENT_LIST_DIR}/debian/triggers")
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 string(JOIN "\n" CPACK_COMPONENT_RUNTIME_DESCRIPTION
@@ -216,7 +282,7 @@ if(HOUSE_INSTALL_DEBIAN_DOCS)
             DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/${package}"
             COMPONENT ${component})
     endforeach()
-else()
+elseif(HOUSE_INSTALL_LICENSE)
     install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"
         DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/house" COMPONENT dev)
 endif()

@@ -7,10 +7,14 @@
 #   -DMODE=add_subdirectory -DHOUSE=<house source tree> -DWORK=<dir> [toolchain]
 #       the consumer project builds house as its subdirectory
 #   -DMODE=pkg_config -DPC_DIR=<dir of house.pc> -DWORK=<dir> -DCXX=<compiler>
-#       [-DPC_PREFIX=<dir>] [-DCXX_FLAGS=<flags>] [-DLINKER_FLAGS=<flags>]
-#       compiles main.cpp with the flags that pkg-config gives for house;
-#       PC_PREFIX stands in for the prefix written in house.pc (for a tree
-#       unpacked somewhere other than where it was meant to be installed)
+#       [-DCXX_FLAGS=<flags>] [-DLINKER_FLAGS=<flags>]
+#       compiles main.cpp with the flags that pkg-config gives for house
+#   -DMODE=moved -DBUILD=<house build tree> -DWORK=<dir> -DLIBDIR=<libdir>
+#       -DCXX=<compiler> [-DCONFIG=<cfg>] [-DDEMO=<bindir>/house-demo -DEXPECTED=<report>]
+#       installs house into WORK/installed, moves that prefix to WORK/moved,
+#       then builds and runs the pkg-config consumer against the moved
+#       prefix, and runs the moved house-demo (DEMO, relative to the prefix)
+#       with an empty environment
 # [-DSHARED=ON]: house is installed shared; the program must need its
 #   libraries (readelf -d), and finds them by its run path. Without it, the
 #   program must need none of them.
@@ -97,12 +101,44 @@ function(build_consumer)
         "${WORK}/libtwo_rooms_plugin.so")
 endfunction()
 
+# pkg_config_consumer(<dir of house.pc> <work dir>): compiles main.cpp in the
+# work folder, emptied first, with the flags that pkg-config gives for house,
+# and runs it.
+function(pkg_config_consumer pc_dir work)
+    find_program(pkg_config NAMES pkg-config pkgconf REQUIRED)
+    set(ENV{PKG_CONFIG_PATH} "${pc_dir}")
+    execute_process(COMMAND "${pkg_config}" --cflags --libs house
+        RESULT_VARIABLE rc
+        OUTPUT_VARIABLE flags
+        ERROR_VARIABLE err
+        OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT rc STREQUAL "0")
+        message(FATAL_ERROR "pkg-config knows no house in ${pc_dir}: ${err}")
+    endif()
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS} ${LINKER_FLAGS}")
+    if(SHARED)
+        # The run path to the shared libraries, which sit where no loader
+        # looks by itself: what the README tells pkg-config users to add.
+        execute_process(COMMAND "${pkg_config}" --variable=libdir house
+            OUTPUT_VARIABLE libdir OUTPUT_STRIP_TRAILING_WHITESPACE)
+        list(APPEND flags "-Wl,-rpath,${libdir}")
+    endif()
+    file(REMOVE_RECURSE "${work}")
+    file(MAKE_DIRECTORY "${work}")
+    set(program "${work}/two_rooms")
+    run("compile" "${CXX}" -std=c++17 ${cxx_flags} "-I${consumer}/decoy"
+        "${consumer}/main.cpp" ${flags} -o "${program}")
+    check_needed("${program}")
+    check_report("${program}" expected-output.txt)
+endfunction()
+
+set(config "")
+if(CONFIG)
+    set(config --config "${CONFIG}")
+endif()
 if(MODE STREQUAL "install")
     file(REMOVE_RECURSE "${PREFIX}")
-    set(config "")
-    if(CONFIG)
-        set(config --config "${CONFIG}")
-    endif()
     run("install" "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
         ${config})
 elseif(MODE STREQUAL "find_package")
@@ -121,35 +157,19 @@ elseif(MODE STREQUAL "add_subdirectory")
     # must stay out all the same.
     build_consumer("-DHOUSE_SOURCE_DIR=${HOUSE}" -DBUILD_TESTING=ON)
 elseif(MODE STREQUAL "pkg_config")
-    find_program(pkg_config NAMES pkg-config pkgconf REQUIRED)
-    set(ENV{PKG_CONFIG_PATH} "${PC_DIR}")
-    set(define "")
-    if(PC_PREFIX)
-        set(define "--define-variable=prefix=${PC_PREFIX}")
-    endif()
-    execute_process(COMMAND "${pkg_config}" ${define} --cflags --libs house
-        RESULT_VARIABLE rc
-        OUTPUT_VARIABLE flags
-        ERROR_VARIABLE err
-        OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT rc STREQUAL "0")
-        message(FATAL_ERROR "pkg-config knows no house in ${PC_DIR}: ${err}")
-    endif()
-    separate_arguments(flags UNIX_COMMAND "${flags}")
-    separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS} ${LINKER_FLAGS}")
-    if(SHARED)
-        # The run path to the shared libraries, which sit where no loader
-        # looks by itself.
-        execute_process(COMMAND "${pkg_config}" ${define} --variable=libdir house
-            OUTPUT_VARIABLE libdir OUTPUT_STRIP_TRAILING_WHITESPACE)
-        list(APPEND flags "-Wl,-rpath,${libdir}")
-    endif()
+    pkg_config_consumer("${PC_DIR}" "${WORK}")
+elseif(MODE STREQUAL "moved")
     file(REMOVE_RECURSE "${WORK}")
-    file(MAKE_DIRECTORY "${WORK}")
-    run("compile" "${CXX}" -std=c++17 ${cxx_flags} "-I${consumer}/decoy"
-        "${consumer}/main.cpp" ${flags} -o "${WORK}/two_rooms")
-    check_needed("${WORK}/two_rooms")
-    check_report("${WORK}/two_rooms" expected-output.txt)
+    run("install" "${CMAKE_COMMAND}" --install "${BUILD}"
+        --prefix "${WORK}/installed" ${config})
+    file(RENAME "${WORK}/installed" "${WORK}/moved")
+    pkg_config_consumer("${WORK}/moved/${LIBDIR}/pkgconfig" "${WORK}/pkg-config")
+    if(DEMO)
+        run("house-demo from the moved prefix" "${CMAKE_COMMAND}"
+            "-DDEMO=${WORK}/moved/${DEMO}" -DMODE=report -DCLEAN_ENV=ON
+            "-DEXPECTED=${EXPECTED}" "-DWORK=${WORK}"
+            -P "${consumer}/../demo/CheckDemo.cmake")
+    endif()
 else()
     message(FATAL_ERROR "unknown MODE '${MODE}'")
 endif()

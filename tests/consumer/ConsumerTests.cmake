@@ -1,7 +1,9 @@
 # The consumer project beside this file, built as a user of house would
 # build it: against house installed into a fresh prefix in the build tree,
 # once with find_package and once with pkg-config, and with house's source
-# tree added as a subdirectory. The install runs first, as a fixture.
+# tree added as a subdirectory. The install runs first, as a fixture. The
+# installed programs run with no LD_LIBRARY_PATH: a shared install finds its
+# libraries by its run paths alone.
 set(consumer_script "${CMAKE_CURRENT_LIST_DIR}/CheckConsumer.cmake")
 set(consumer_work "${CMAKE_CURRENT_BINARY_DIR}/consumer")
 set(consumer_prefix "${consumer_work}/prefix")
@@ -52,9 +54,24 @@ if(TARGET house-demo)
                 -DDEMO=${consumer_prefix}/${CMAKE_INSTALL_BINDIR}/house-demo
                 -DMODE=report
                 -DEXPECTED=${CMAKE_CURRENT_LIST_DIR}/../demo/expected-report.txt
-                -DWORK=${consumer_work}
-                -DLIBRARY_DIR=${consumer_prefix}/${CMAKE_INSTALL_LIBDIR}
+                -DWORK=${consumer_work} -DCLEAN_ENV=ON
                 -P ${CMAKE_CURRENT_LIST_DIR}/../demo/CheckDemo.cmake)
     set_tests_properties(Consumer.InstalledDemo PROPERTIES
         FIXTURES_REQUIRED HouseInstalled)
+endif()
+
+# A prefix moved after the install still serves: house.pc and the run paths
+# name it relative to where they stand.
+if(HOUSE_PKG_CONFIG)
+    set(consumer_moved_demo "")
+    if(TARGET house-demo)
+        set(consumer_moved_demo
+            "-DDEMO=${CMAKE_INSTALL_BINDIR}/house-demo"
+            "-DEXPECTED=${CMAKE_CURRENT_LIST_DIR}/../demo/expected-report.txt")
+    endif()
+    add_test(NAME Consumer.MovedPrefix
+        COMMAND ${CMAKE_COMMAND} -DMODE=moved -DBUILD=${PROJECT_BINARY_DIR}
+                -DCONFIG=$<CONFIG> -DWORK=${consumer_work}/moved
+                -DLIBDIR=${CMAKE_INSTALL_LIBDIR} ${consumer_moved_demo}
+                ${consumer_toolchain} -P ${consumer_script})
 endif()

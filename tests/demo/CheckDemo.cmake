@@ -3,14 +3,16 @@
 #       standard output byte for byte, nothing on standard error, status 0
 #   -DDEMO=<house-demo> -DMODE=full
 #       standard output is /dev/full: one line on standard error, status 1
-# [-DLIBRARY_DIR=<dir>]: where the loader finds house's shared libraries, for
-#   an installed house-demo, which names no run path.
-if(LIBRARY_DIR)
-    set(ENV{LD_LIBRARY_PATH} "${LIBRARY_DIR}")
+# [-DCLEAN_ENV=ON]: house-demo runs with an empty environment (env -i), as
+#   an installed program must: it finds house's shared libraries by its own
+#   run path, never by LD_LIBRARY_PATH.
+set(demo "${DEMO}")
+if(CLEAN_ENV)
+    set(demo env -i "${DEMO}")
 endif()
 if(MODE STREQUAL "report")
     set(actual "${WORK}/house-demo-report.txt")
-    execute_process(COMMAND "${DEMO}"
+    execute_process(COMMAND ${demo}
         INPUT_FILE /dev/null
         OUTPUT_FILE "${actual}"
         ERROR_VARIABLE err
@@ -30,7 +32,7 @@ if(MODE STREQUAL "report")
             "the report (${size} bytes) differs from ${EXPECTED}:\n${text}")
     endif()
 elseif(MODE STREQUAL "full")
-    execute_process(COMMAND "${DEMO}"
+    execute_process(COMMAND ${demo}
         INPUT_FILE /dev/null
         OUTPUT_FILE /dev/full
         ERROR_VARIABLE err
