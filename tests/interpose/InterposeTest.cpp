@@ -13,9 +13,10 @@ int main() {
     }
     // ...and the library's reach the library's: 1900 is no leap year.
     if (CDate(29, 2, 1900, 0, 0, 0).IsValid()) {
-        std::fputs("CDate took the program's IsLeapYear for its own: "
-                   "29.02.1900 is valid\n",
-                   stderr);
+        std::fputs(
+            "CDate took the program's IsLeapYear for its own: "
+            "29.02.1900 is valid\n",
+            stderr);
         return 1;
     }
     return 0;

@@ -58,9 +58,7 @@ class HOUSE_API CException : public CBasicClass {
     /// same object (or both null); the sources are never compared by value.
     bool operator==(const CException& other) const;
     /// The negation of the equality operator.
-    bool operator!=(const CException& other) const {
-        return !(*this == other);
-    }
+    bool operator!=(const CException& other) const { return !(*this == other); }
 
     /// The message, as stored (all its bytes, a zero byte among them).
     const std::string& Error() const noexcept { return m_strError; }
