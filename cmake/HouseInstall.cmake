@@ -274,6 +274,15 @@ if(HOUSE_INSTALL_DEBIAN_DOCS)
         "${debian}/copyright" @ONLY)
     configure_file("${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in"
         "${debian}/changelog" @ONLY)
+    # The changelog names each version itself, as CHANGELOG.md does: its
+    # newest entry must be this one.
+    file(STRINGS "${debian}/changelog" house_newest LIMIT_COUNT 1)
+    set(house_package_version
+        "${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}")
+    if(NOT house_newest MATCHES "^house \\(${house_package_version}\\) ")
+        message(FATAL_ERROR "cmake/debian/changelog.in begins with "
+            "'${house_newest}': it needs an entry for ${house_package_version}")
+    endif()
     execute_process(COMMAND gzip -9nc "${debian}/changelog"
         OUTPUT_FILE "${debian}/changelog.Debian.gz" COMMAND_ERROR_IS_FATAL ANY)
     foreach(component runtime dev demo)
