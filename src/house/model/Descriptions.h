@@ -16,6 +16,10 @@
 
 namespace house::detail {
 
+/// The room's class name: its ClassName, and the header of its dump, which
+/// a derived class's dump begins with.
+inline constexpr const char* kRoomClassName = "CRoom";
+
 /// Appends the room line: "Room no. <number> covers an area of <area> square
 /// feet." and a line break.
 inline void WriteRoomLine(CTextWriter& writer, const CRoom& room) {
@@ -39,7 +43,7 @@ inline void WriteRoomDescription(CTextWriter& writer, const CRoom& room) {
 /// Appends exactly what CRoom::DebugInfo returns for the object, so that a
 /// derived class's dump begins with it in the same text.
 inline void WriteRoomDump(CTextWriter& writer, const CRoom& room) {
-    WriteDumpHeader(writer, "CRoom");
+    WriteDumpHeader(writer, kRoomClassName);
     writer.Literal("      m_nArea         = ")
         .Number(room.Area())
         .Literal("      m_nNumberOfRoom = ")

@@ -10,12 +10,12 @@ using house::detail::CheckedAssign;
 using house::detail::CheckedIsEqual;
 using house::detail::CTextWriter;
 using house::detail::DescribeIfValid;
+using house::detail::kRoomClassName;
 using house::detail::WriteRoomDump;
 using house::detail::WriteRoomLine;
 
 namespace {
 
-constexpr const char* kClassName = "CRoom";
 // The longest room line: both numbers 100.
 constexpr std::size_t kTextSize = 48;
 // The longest dump: both numbers of eleven characters.
@@ -40,7 +40,7 @@ std::string CRoom::DebugInfo() const {
     return writer.Take();
 }
 
-std::string CRoom::ClassName() const { return kClassName; }
+std::string CRoom::ClassName() const { return kRoomClassName; }
 
 bool CRoom::Assign(const CBasicClass* pOther) {
     return CheckedAssign(*this, pOther);
