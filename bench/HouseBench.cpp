@@ -20,7 +20,7 @@
 #include "PlainData.h"
 #include "StreamForm.h"
 #include "house/container/House.h"
-#include "house/core/TextBuilder.h"
+#include "house/core/internal/TextBuilder.h"
 #include "house/model/Date.h"
 #include "house/model/Room.h"
 

@@ -32,12 +32,8 @@ set(DOXYGEN_BUILTIN_STL_SUPPORT YES)
 # (house::detail) stay out of it, and so do the headers that hold nothing
 # else; a public header that also declares a helper stays in, without the
 # helper. ForEachRoom is the helper that CHouse names as its friend.
-set(DOXYGEN_EXCLUDE
-    "${PROJECT_SOURCE_DIR}/src/house/core/CheckedOps.h"
-    "${PROJECT_SOURCE_DIR}/src/house/core/FunctionRef.h"
-    "${PROJECT_SOURCE_DIR}/src/house/core/TextBuilder.h"
-    "${PROJECT_SOURCE_DIR}/src/house/core/TextWriter.h"
-    "${PROJECT_SOURCE_DIR}/src/house/model/Descriptions.h")
+set(DOXYGEN_EXCLUDE "${PROJECT_SOURCE_DIR}/src/house/core/FunctionRef.h")
+set(DOXYGEN_EXCLUDE_PATTERNS "*/internal/*")
 set(DOXYGEN_EXCLUDE_SYMBOLS "house::detail" "*::detail" "ForEachRoom")
 # The pages show the interface: neither the headers' code, helpers and all,
 # nor the lists of what a header includes, which name the internal headers.

@@ -72,10 +72,14 @@ install(TARGETS house_model house_container house_house
     ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT dev
     LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT runtime
         NAMELINK_COMPONENT dev)
+# The public headers alone: each layer's internal/ folder holds the headers
+# that only the library's sources include, and no public header may include
+# one (tests/CheckLayering.cmake), so they stay out of the install.
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/src/house"
     DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}"
     COMPONENT dev
-    FILES_MATCHING PATTERN "*.h")
+    FILES_MATCHING PATTERN "*.h"
+    PATTERN "internal" EXCLUDE)
 if(TARGET house-demo)
     install(TARGETS house-demo RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
         COMPONENT demo)

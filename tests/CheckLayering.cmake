@@ -1,6 +1,9 @@
 # Dependencies point one way: app -> container -> model -> core. A source
 # may include the library's headers only from its own layer and the layers
-# below it, and always by the library's prefix: "house/<layer>/<name>.h".
+# below it, and always by the library's prefix: "house/<layer>/<name>.h", or
+# "house/<layer>/internal/<name>.h" for a header that is not installed. A
+# public header (one outside internal/) never includes an internal one: a
+# user's program could not build.
 #   -DROOT=<source tree>
 set(allowed_core "core")
 set(allowed_model "core|model")
@@ -13,17 +16,22 @@ foreach(layer core model container app)
     else()
         set(folder "${ROOT}/src/house/${layer}")
     endif()
-    file(GLOB sources "${folder}/*.h" "${folder}/*.cpp")
+    file(GLOB sources "${folder}/*.h" "${folder}/*.cpp"
+        "${folder}/internal/*.h")
     if(NOT sources)
         string(APPEND failures "\n  no sources in ${folder}")
     endif()
     foreach(source ${sources})
         file(STRINGS "${source}" includes REGEX "^#include \"")
         foreach(line ${includes})
-            if(NOT line MATCHES "^#include \"house/([^/\"]+)/[^/\"]+\\.h\"")
+            if(NOT line MATCHES "^#include \"house/([^/\"]+)/(internal/)?[^/\"]+\\.h\"")
                 string(APPEND failures "\n  ${source}: ${line} (not house/<layer>/)")
             elseif(NOT CMAKE_MATCH_1 MATCHES "^(${allowed_${layer}})$")
                 string(APPEND failures "\n  ${source}: ${line}")
+            elseif(CMAKE_MATCH_2 AND source MATCHES "\\.h$"
+                    AND NOT source MATCHES "/internal/[^/]+$")
+                string(APPEND failures
+                    "\n  ${source}: ${line} (a public header needs an internal one)")
             endif()
         endforeach()
     endforeach()

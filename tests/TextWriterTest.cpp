@@ -13,7 +13,7 @@
 #include <string>
 #include <utility>
 
-#include "house/core/TextWriter.h"
+#include "house/core/internal/TextWriter.h"
 
 using house::detail::CTextWriter;
 

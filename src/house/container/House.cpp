@@ -10,9 +10,9 @@
 #include <sstream>
 #include <utility>
 
-#include "house/core/CheckedOps.h"
-#include "house/core/TextBuilder.h"
-#include "house/model/Descriptions.h"
+#include "house/core/internal/CheckedOps.h"
+#include "house/core/internal/TextBuilder.h"
+#include "house/model/internal/Descriptions.h"
 #include "house/model/Exception.h"
 
 #ifndef HOUSE_MAX_ROOMS

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <ctime>
 
-#include "house/core/CheckedOps.h"
-#include "house/core/TextBuilder.h"
-#include "house/model/Descriptions.h"
+#include "house/core/internal/CheckedOps.h"
+#include "house/core/internal/TextBuilder.h"
+#include "house/model/internal/Descriptions.h"
 
 using house::detail::BuildDump;
 using house::detail::CheckedAssign;

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "house/core/CheckedOps.h"
-#include "house/core/TextBuilder.h"
+#include "house/core/internal/CheckedOps.h"
+#include "house/core/internal/TextBuilder.h"
 
 using house::detail::BuildDump;
 using house::detail::CheckedAssign;

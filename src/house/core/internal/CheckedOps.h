@@ -6,8 +6,8 @@
 /// caller's class, so an object of a derived class is accepted (its base part
 /// is used) and an object of an unrelated class, or a null pointer, is
 /// refused. Neither ever raises.
-#ifndef HOUSE_CORE_CHECKEDOPS_H
-#define HOUSE_CORE_CHECKEDOPS_H
+#ifndef HOUSE_CORE_INTERNAL_CHECKEDOPS_H
+#define HOUSE_CORE_INTERNAL_CHECKEDOPS_H
 
 #include "house/core/BasicClass.h"
 
@@ -49,4 +49,4 @@ bool CheckedIsEqual(const T& self, const CBasicClass* pOther,
 
 }  // namespace house::detail
 
-#endif  // HOUSE_CORE_CHECKEDOPS_H
+#endif  // HOUSE_CORE_INTERNAL_CHECKEDOPS_H

@@ -4,8 +4,8 @@
 /// Each text is written by a CTextWriter into one string and returned whole,
 /// with digits that no locale changes. A failed allocation leaves the
 /// operation as std::bad_alloc; a shortened text is never returned.
-#ifndef HOUSE_CORE_TEXTBUILDER_H
-#define HOUSE_CORE_TEXTBUILDER_H
+#ifndef HOUSE_CORE_INTERNAL_TEXTBUILDER_H
+#define HOUSE_CORE_INTERNAL_TEXTBUILDER_H
 
 #include <cstddef>
 #include <cstring>
@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "house/core/BasicClass.h"
-#include "house/core/TextWriter.h"
+#include "house/core/internal/TextWriter.h"
 
 namespace house::detail {
 
@@ -63,4 +63,4 @@ std::string BuildDump(std::string_view svClassName, std::size_t nReserve,
 
 }  // namespace house::detail
 
-#endif  // HOUSE_CORE_TEXTBUILDER_H
+#endif  // HOUSE_CORE_INTERNAL_TEXTBUILDER_H

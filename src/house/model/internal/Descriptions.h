@@ -6,11 +6,11 @@
 /// write the nested description in place instead of building a string of it.
 /// They read the objects through their public accessors only, and they are
 /// inline, so they are no part of the shared libraries' exported interface.
-#ifndef HOUSE_MODEL_DESCRIPTIONS_H
-#define HOUSE_MODEL_DESCRIPTIONS_H
+#ifndef HOUSE_MODEL_INTERNAL_DESCRIPTIONS_H
+#define HOUSE_MODEL_INTERNAL_DESCRIPTIONS_H
 
-#include "house/core/TextBuilder.h"
-#include "house/core/TextWriter.h"
+#include "house/core/internal/TextBuilder.h"
+#include "house/core/internal/TextWriter.h"
 #include "house/model/Date.h"
 #include "house/model/Room.h"
 
@@ -77,4 +77,4 @@ inline void WriteDateDescription(CTextWriter& writer, const CDate& date) {
 
 }  // namespace house::detail
 
-#endif  // HOUSE_MODEL_DESCRIPTIONS_H
+#endif  // HOUSE_MODEL_INTERNAL_DESCRIPTIONS_H

@@ -1,6 +1,7 @@
 /// @file
-/// @class house::detail::CTextWriter house/core/TextWriter.h
-/// "house/core/TextWriter.h" The writer that every text operation of the family
+/// @class house::detail::CTextWriter house/core/internal/TextWriter.h
+/// "house/core/internal/TextWriter.h"
+/// The writer that every text operation of the family
 /// builds its text with.
 ///
 /// It appends the pieces of one text to a single std::string and hands that
@@ -8,8 +9,8 @@
 /// touches, so no program's global locale changes a digit of a text. Every
 /// append that cannot get its memory leaves by std::bad_alloc, so a text is
 /// either built whole or not returned at all.
-#ifndef HOUSE_CORE_TEXTWRITER_H
-#define HOUSE_CORE_TEXTWRITER_H
+#ifndef HOUSE_CORE_INTERNAL_TEXTWRITER_H
+#define HOUSE_CORE_INTERNAL_TEXTWRITER_H
 
 #include <algorithm>
 #include <array>
@@ -133,4 +134,4 @@ class CTextWriter {
 
 }  // namespace house::detail
 
-#endif  // HOUSE_CORE_TEXTWRITER_H
+#endif  // HOUSE_CORE_INTERNAL_TEXTWRITER_H
