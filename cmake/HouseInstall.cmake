@@ -2,14 +2,15 @@
 # house.pc and the Debian packages (cpack -G DEB).
 #
 # Installed, in three components that the Debian packages follow:
-#   runtime  the shared libraries libhouse_<part>.so.<major> (package
+#   runtime  the shared library libhouse.so.<major> (package
 #            libhouse<major>)
-#   dev      the headers in <includedir>/house/, in their folders core/,
-#            model/ and container/, so that users write
+#   dev      the public headers in <includedir>/house/, in their folders
+#            core/, model/ and container/, so that users write
 #            #include "house/model/Room.h" as the library itself does and
 #            the library owns one folder of <includedir>, named after
-#            itself; the static libraries or the shared libraries' .so
-#            links; the CMake package and house.pc (package libhouse-dev)
+#            itself, with the generated house/core/BuildConfig.h; the
+#            static library or the shared library's .so link; the CMake
+#            package and house.pc (package libhouse-dev)
 #   demo     house-demo and its manual page (package house-demo)
 # Nothing built only for the tests is installed.
 include(GNUInstallDirs)
@@ -30,33 +31,28 @@ option(HOUSE_INSTALL_LICENSE
     "Install LICENSE into <datarootdir>/doc/house (unless HOUSE_INSTALL_DEBIAN_DOCS)"
     ON)
 
-get_target_property(house_library_type house_model TYPE)
+get_target_property(house_library_type house_house TYPE)
 if(house_library_type STREQUAL "SHARED_LIBRARY")
     set(house_kind shared)
 else()
     set(house_kind static)
 endif()
 
-# Installed shared, house-demo and libhouse_container find the libraries
-# they need from where they stand: an $ORIGIN-relative run path, so that a
+# Installed shared, house-demo finds the library from where it stands: an $ORIGIN-relative run path, so that a
 # prefix outside the loader's folders works, and still works when moved. A
 # libdir that the toolchain searches anyway (/usr/lib/<multiarch>, as in
 # the Debian packages) gets none. The build tree's run paths are
 # $ORIGIN-relative too, so that no build folder reaches a linked file (its
 # build ID included): two builds in two folders give the same files.
 if(house_kind STREQUAL "shared" AND NOT CMAKE_INSTALL_RPATH)
-    set(house_rpath_targets house_container)
+    set_target_properties(house_house PROPERTIES BUILD_RPATH_USE_ORIGIN ON)
     if(TARGET house-demo)
-        list(APPEND house_rpath_targets house-demo)
+        set_target_properties(house-demo PROPERTIES BUILD_RPATH_USE_ORIGIN ON)
     endif()
-    set_target_properties(house_model ${house_rpath_targets} PROPERTIES
-        BUILD_RPATH_USE_ORIGIN ON)
     if(NOT CMAKE_INSTALL_FULL_LIBDIR IN_LIST
             CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES)
         file(RELATIVE_PATH house_bin_to_lib "${CMAKE_INSTALL_FULL_BINDIR}"
             "${CMAKE_INSTALL_FULL_LIBDIR}")
-        set_target_properties(house_container PROPERTIES
-            INSTALL_RPATH "\$ORIGIN")
         if(TARGET house-demo)
             set_target_properties(house-demo PROPERTIES
                 INSTALL_RPATH "\$ORIGIN/${house_bin_to_lib}")
@@ -64,11 +60,9 @@ if(house_kind STREQUAL "shared" AND NOT CMAKE_INSTALL_RPATH)
     endif()
 endif()
 
-install(TARGETS house_core
+install(TARGETS house_house
     EXPORT house-targets
-    INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
-install(TARGETS house_model house_container house_house
-    EXPORT house-targets
+    INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}"
     ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT dev
     LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT runtime
         NAMELINK_COMPONENT dev)
@@ -80,6 +74,9 @@ install(DIRECTORY "${PROJECT_SOURCE_DIR}/src/house"
     COMPONENT dev
     FILES_MATCHING PATTERN "*.h"
     PATTERN "internal" EXCLUDE)
+install(FILES "${HOUSE_GENERATED_INCLUDE_DIR}/house/core/BuildConfig.h"
+    DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/house/core"
+    COMPONENT dev)
 if(TARGET house-demo)
     install(TARGETS house-demo RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
         COMPONENT demo)
@@ -94,8 +91,8 @@ if(TARGET house-demo)
         DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT demo)
 endif()
 
-# The CMake package: find_package(house CONFIG) accepts any version 1.x. The
-# static and the shared libraries export the same targets from files of
+# The CMake package: find_package(house CONFIG) accepts any version of the
+# same major version. The static and the shared library export the same targets from files of
 # their own, so that one prefix may hold both; house-config.cmake chooses.
 install(EXPORT house-targets
     NAMESPACE house::
@@ -207,11 +204,7 @@ set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION "libs")
 # this upstream version: a program built against it runs with any later one
 # of the same major version, which is the ABI promise. dpkg's ldconfig
 # trigger brings the loader's cache up to date.
-set(house_shlibs "")
-foreach(part model container)
-    string(APPEND house_shlibs "libhouse_${part} ${PROJECT_VERSION_MAJOR} "
-        "${house_runtime_package} (>= ${PROJECT_VERSION})\n")
-endforeach()
+set(house_shlibs "libhouse ${PROJECT_VERSION_MAJOR} ${house_runtime_package} (>= ${PROJECT_VERSION})\n")
 file(WRITE "${PROJECT_BINARY_DIR}/debian/shlibs" "${house_shlibs}")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA
@@ -220,13 +213,12 @@ set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA
     "${CMAKE_CURRENT_LIST_DIR}/debian/triggers")
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 string(JOIN "\n" CPACK_COMPONENT_RUNTIME_DESCRIPTION
-    "C++17 object model of a house with rooms - shared libraries"
+    "C++17 object model of a house with rooms - shared library"
     "A small C++17 library: a date, a room, a cash office, an error object"
     "and a house that holds rooms, all derived from one abstract root that"
     "gives them the same six operations."
     ""
-    "This package holds the shared libraries libhouse_model and"
-    "libhouse_container.")
+    "This package holds the shared library libhouse.")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME "libhouse-dev")
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION "libdevel")
@@ -252,9 +244,7 @@ string(JOIN "\n" CPACK_COMPONENT_DEMO_DESCRIPTION
 # house-demo needs the runtime package's libraries. dpkg-shlibdeps finds
 # them here, and the package depends on the runtime package's own version.
 set(CPACK_COMPONENT_DEMO_DEPENDS runtime)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS
-    "${PROJECT_BINARY_DIR}/src/house/model"
-    "${PROJECT_BINARY_DIR}/src/house/container")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${PROJECT_BINARY_DIR}/src/house")
 
 if(HOUSE_PACKAGE_STATIC_BUILD)
     set(CPACK_INSTALL_CMAKE_PROJECTS

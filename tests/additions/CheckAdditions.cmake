@@ -2,12 +2,13 @@
 # C++17 and C++20, warnings as errors, against the libraries of this build,
 # and runs each program.
 #
-#   cmake -DCOMPILERS=<c++;...> -DSOURCE=<EveryAddition.cpp> -DINCLUDE=<src>
+#   cmake -DCOMPILERS=<c++;...> -DSOURCE=<EveryAddition.cpp> -DINCLUDE=<dirs>
 #         -DLIBRARIES=<library files> -DDEFINES=<-D...> -DWORK=<folder>
 #         -P CheckAdditions.cmake
 cmake_minimum_required(VERSION 3.20)
 
 file(REMOVE_RECURSE "${WORK}")
+list(TRANSFORM INCLUDE PREPEND "-I")
 file(MAKE_DIRECTORY "${WORK}")
 set(rpath "")
 foreach(library IN LISTS LIBRARIES)
@@ -20,7 +21,7 @@ foreach(compiler IN LISTS COMPILERS)
         set(program "${WORK}/every_addition_${name}_${standard}")
         execute_process(
             COMMAND "${compiler}" -std=c++${standard} -Wall -Wextra -Wpedantic
-                    -Werror ${DEFINES} "-I${INCLUDE}" "${SOURCE}" ${LIBRARIES}
+                    -Werror ${DEFINES} ${INCLUDE} "${SOURCE}" ${LIBRARIES}
                     ${rpath} -pthread -o "${program}"
             RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
         if(NOT rc EQUAL 0)

@@ -10,6 +10,10 @@
 #ifndef HOUSE_CORE_EXPORT_H
 #define HOUSE_CORE_EXPORT_H
 
+// Every public header includes this one, and so the check that the program
+// and the library agree on the standard library's layout.
+#include "house/core/BuildConfig.h"
+
 #if defined(HOUSE_SHARED) && defined(__GNUC__)
 #define HOUSE_API __attribute__((visibility("default")))
 #else
