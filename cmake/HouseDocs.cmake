@@ -7,6 +7,8 @@ if(NOT HOUSE_IS_TOP_LEVEL)
 endif()
 find_package(Doxygen QUIET)
 if(NOT DOXYGEN_FOUND)
+    message(STATUS "house: no `docs` target, since Doxygen was not found: "
+        "install it (apt-get install doxygen) and configure again")
     return()
 endif()
 

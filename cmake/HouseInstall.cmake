@@ -1,5 +1,5 @@
-# Install rules, the exported CMake package `house`, the pkg-config file
-# house.pc and the Debian packages (cpack -G DEB).
+# Install rules, the exported CMake package `house` and the pkg-config file
+# house.pc. The Debian packages (debian/) install through them.
 #
 # Installed, in three components that the Debian packages follow:
 #   runtime  the shared library libhouse.so.<major> (package
@@ -18,18 +18,9 @@ include(CMakePackageConfigHelpers)
 
 set(HOUSE_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/house"
     CACHE STRING "Where the CMake package files go, below the prefix")
-# The default is a placeholder (example.org is reserved for examples): set
-# it to the real maintainer before publishing the packages.
-set(HOUSE_PACKAGE_CONTACT "Placeholder Maintainer <placeholder@example.org>"
-    CACHE STRING
-    "Maintainer of the Debian packages, as \"Name <address>\"; set it before publishing")
-option(HOUSE_INSTALL_DEBIAN_DOCS
-    "Install each Debian package's copyright and changelog (for cpack)" OFF)
 # A distribution's package states the licence in its own copyright file, and
 # one more licence file beside it is one too many: it turns this off.
-option(HOUSE_INSTALL_LICENSE
-    "Install LICENSE into <datarootdir>/doc/house (unless HOUSE_INSTALL_DEBIAN_DOCS)"
-    ON)
+option(HOUSE_INSTALL_LICENSE "Install LICENSE into <datarootdir>/doc/house" ON)
 
 get_target_property(house_library_type house_house TYPE)
 if(house_library_type STREQUAL "SHARED_LIBRARY")
@@ -38,19 +29,45 @@ else()
     set(house_kind static)
 endif()
 
-# Installed shared, house-demo finds the library from where it stands: an $ORIGIN-relative run path, so that a
-# prefix outside the loader's folders works, and still works when moved. A
-# libdir that the toolchain searches anyway (/usr/lib/<multiarch>, as in
-# the Debian packages) gets none. The build tree's run paths are
-# $ORIGIN-relative too, so that no build folder reaches a linked file (its
-# build ID included): two builds in two folders give the same files.
+# Whether the libdir is one of the folders that the toolchain searches by
+# itself. CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES names /lib, /usr/lib and
+# their 32- and 64-bit siblings but no multiarch folder (on Debian 12 it
+# lacks /usr/lib/x86_64-linux-gnu, where the packages put the library); the
+# compiler's own folders, CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES, have them,
+# and so does each of the former joined with CMAKE_LIBRARY_ARCHITECTURE.
+set(house_system_libdirs ${CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES}
+    ${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES})
+if(CMAKE_LIBRARY_ARCHITECTURE)
+    foreach(dir IN LISTS CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES)
+        list(APPEND house_system_libdirs "${dir}/${CMAKE_LIBRARY_ARCHITECTURE}")
+    endforeach()
+endif()
+set(house_libdir "${CMAKE_INSTALL_FULL_LIBDIR}")
+cmake_path(NORMAL_PATH house_libdir)
+string(REGEX REPLACE "(.)/+$" "\\1" house_libdir "${house_libdir}")
+set(HOUSE_INSTALL_SYSTEM_LIBDIR OFF)
+foreach(dir IN LISTS house_system_libdirs)
+    cmake_path(NORMAL_PATH dir)
+    string(REGEX REPLACE "(.)/+$" "\\1" dir "${dir}")
+    if(dir STREQUAL house_libdir)
+        set(HOUSE_INSTALL_SYSTEM_LIBDIR ON)
+    endif()
+endforeach()
+
+# Installed shared, house-demo finds the library from where it stands: an
+# $ORIGIN-relative run path, so that a prefix outside the loader's folders
+# works, and still works when moved. In a libdir that the toolchain searches
+# anyway (/usr/lib/<multiarch>, as in the Debian packages) nothing gets a
+# run path: it would only make the loader look there first. The build
+# tree's run paths are $ORIGIN-relative too, so that no build folder reaches
+# a linked file (its build ID included): two builds in two folders give the
+# same files.
 if(house_kind STREQUAL "shared" AND NOT CMAKE_INSTALL_RPATH)
     set_target_properties(house_house PROPERTIES BUILD_RPATH_USE_ORIGIN ON)
     if(TARGET house-demo)
         set_target_properties(house-demo PROPERTIES BUILD_RPATH_USE_ORIGIN ON)
     endif()
-    if(NOT CMAKE_INSTALL_FULL_LIBDIR IN_LIST
-            CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES)
+    if(NOT HOUSE_INSTALL_SYSTEM_LIBDIR)
         file(RELATIVE_PATH house_bin_to_lib "${CMAKE_INSTALL_FULL_BINDIR}"
             "${CMAKE_INSTALL_FULL_LIBDIR}")
         if(TARGET house-demo)
@@ -80,14 +97,9 @@ install(FILES "${HOUSE_GENERATED_INCLUDE_DIR}/house/core/BuildConfig.h"
 if(TARGET house-demo)
     install(TARGETS house-demo RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
         COMPONENT demo)
-    # The manual page, compressed as Debian wants it.
-    set(house_manpage "${PROJECT_BINARY_DIR}/man/house-demo.1.gz")
-    file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/man")
-    execute_process(COMMAND gzip -9nc "${PROJECT_SOURCE_DIR}/app/house-demo.1"
-        OUTPUT_FILE "${house_manpage}" COMMAND_ERROR_IS_FATAL ANY)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-        "${PROJECT_SOURCE_DIR}/app/house-demo.1")
-    install(FILES "${house_manpage}"
+    # The manual page as it stands; a distribution compresses it as it
+    # wants (debhelper does for the Debian packages).
+    install(FILES "${PROJECT_SOURCE_DIR}/app/house-demo.1"
         DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT demo)
 endif()
 
@@ -112,15 +124,27 @@ install(FILES
     DESTINATION "${HOUSE_INSTALL_CMAKEDIR}"
     COMPONENT dev)
 
-# house.pc names its prefix from where it stands (${pcfiledir}), as the CMake
-# package does, so that a prefix still works after it is moved: it climbs
-# from <libdir>/pkgconfig to the prefix, as many folders as that path has
-# (three for lib/<multiarch>/pkgconfig). An absolute libdir is the one case
-# left with an absolute prefix.
+# house.pc. In a system prefix (/usr, or wherever the libdir is one of the
+# toolchain's own folders, above) it names the plain system folders,
+# prefix=/usr and libdir=${prefix}/lib/<multiarch>, so that pkg-config
+# recognises them and gives no -I or -L for them. Anywhere else it names its
+# prefix from where it stands (${pcfiledir}), as the CMake package does, so
+# that a prefix still works after it is moved: it climbs from
+# <libdir>/pkgconfig to the prefix, as many folders as that path has (three
+# for lib/<multiarch>/pkgconfig). An absolute libdir is the one case left
+# with an absolute prefix.
 set(house_pc_dir "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
 cmake_path(NORMAL_PATH house_pc_dir)
-if(IS_ABSOLUTE "${house_pc_dir}" OR house_pc_dir MATCHES "^\\.\\.(/|$)")
-    set(HOUSE_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+set(house_prefix "${CMAKE_INSTALL_PREFIX}")
+cmake_path(NORMAL_PATH house_prefix)
+if(house_prefix MATCHES "^/usr/?$" OR HOUSE_INSTALL_SYSTEM_LIBDIR)
+    set(HOUSE_PC_RELOCATABLE OFF)
+else()
+    set(HOUSE_PC_RELOCATABLE ON)
+endif()
+if(NOT HOUSE_PC_RELOCATABLE OR IS_ABSOLUTE "${house_pc_dir}"
+        OR house_pc_dir MATCHES "^\\.\\.(/|$)")
+    string(REGEX REPLACE "(.)/+$" "\\1" HOUSE_PC_PREFIX "${house_prefix}")
 else()
     string(REGEX MATCHALL "[^/]+" house_pc_parts "${house_pc_dir}")
     set(HOUSE_PC_PREFIX "\${pcfiledir}")
@@ -140,153 +164,21 @@ configure_file("${CMAKE_CURRENT_LIST_DIR}/house.pc.in" "${house_pc}" @ONLY)
 install(FILES "${house_pc}" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig"
     COMPONENT dev)
 
-# The Debian packages, one a component. CPack writes its configuration into
-# the top of the build tree, so only the top-level project sets it up.
-#
-# libhouse-dev holds the static libraries beside the shared libraries'
-# links, and one build makes one kind: the packages are made from a shared
-# build, and HOUSE_PACKAGE_STATIC_BUILD names a static build of the same
-# sources (configured with HOUSE_BUILD_DEMO off) whose dev component goes
-# into libhouse-dev as well.
-if(NOT HOUSE_IS_TOP_LEVEL)
-    return()
-endif()
-set(HOUSE_PACKAGE_STATIC_BUILD "" CACHE PATH
-    "A static build of house whose libraries libhouse-dev holds too")
-
-set(house_runtime_package "libhouse${PROJECT_VERSION_MAJOR}")
-set(house_packages ${house_runtime_package} libhouse-dev house-demo)
-set(CPACK_PACKAGE_NAME "house")
-set(CPACK_PACKAGE_VENDOR "The house authors")
-set(CPACK_PACKAGE_CONTACT "${HOUSE_PACKAGE_CONTACT}")
-# Each package's description is its component's own, synopsis first. CPack
-# puts the package summary before it unless the summary is CPack's default,
-# so the summary is left at that.
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
-set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
-# The ELF files go in unstripped: CPack splits each one's debug information
-# into a -dbgsym package (.ddeb, found by its build ID), then strips it.
-# Stripped as Debian strips them: StripStaged.cmake takes the .comment and
-# .note sections out of every ELF file and the debug information out of the
-# static libraries, before CPack looks at them. The debug information is
-# what the compiler flags ask for (-g in a distribution's flags).
-set(CPACK_STRIP_FILES OFF)
-set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
-set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/debian/StripStaged.cmake")
-set(CPACK_HOUSE_OBJCOPY "${CMAKE_OBJCOPY}")
-set(CPACK_HOUSE_STRIP "${CMAKE_STRIP}")
-# CPack 3.25 writes no Multi-Arch field, and it adds a postinst and a postrm
-# that call ldconfig to any package with a library below /usr/lib, although
-# the runtime package has dpkg's ldconfig trigger. FinishPackages.cmake
-# rebuilds each package with dpkg-deb: the field added, those two scripts
-# taken out. Every file in the packages carries SOURCE_DATE_EPOCH as its
-# date when that is set, so that two builds give the same packages.
-set(CPACK_POST_BUILD_SCRIPTS
-    "${CMAKE_CURRENT_LIST_DIR}/debian/FinishPackages.cmake")
-set(CPACK_HOUSE_MULTIARCH_SAME
-    "${house_runtime_package}" "${house_runtime_package}-dbgsym" libhouse-dev)
-set(CPACK_HOUSE_LDCONFIG_TRIGGERED "${house_runtime_package}")
-set(CPACK_GENERATOR DEB)
-set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL runtime dev demo)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The packages depend on one another as their components do.
-set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
-
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME "${house_runtime_package}")
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION "libs")
-# The symbols file (cmake/debian/symbols, which update-symbols.sh
-# regenerates) gives each exported symbol the upstream version that first
-# exported it; the shlibs file, for tools that read no symbols file, names
-# this upstream version: a program built against it runs with any later one
-# of the same major version, which is the ABI promise. dpkg's ldconfig
-# trigger brings the loader's cache up to date.
-set(house_shlibs "libhouse ${PROJECT_VERSION_MAJOR} ${house_runtime_package} (>= ${PROJECT_VERSION})\n")
-file(WRITE "${PROJECT_BINARY_DIR}/debian/shlibs" "${house_shlibs}")
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA
-    "${PROJECT_BINARY_DIR}/debian/shlibs"
-    "${CMAKE_CURRENT_LIST_DIR}/debian/symbols"
-    "${CMAKE_CURRENT_LIST_DIR}/debian/triggers")
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-string(JOIN "\n" CPACK_COMPONENT_RUNTIME_DESCRIPTION
-    "C++17 object model of a house with rooms - shared library"
-    "A small C++17 library: a date, a room, a cash office, an error object"
-    "and a house that holds rooms, all derived from one abstract root that"
-    "gives them the same six operations."
-    ""
-    "This package holds the shared library libhouse.")
-
-set(CPACK_DEBIAN_DEV_PACKAGE_NAME "libhouse-dev")
-set(CPACK_DEBIAN_DEV_PACKAGE_SECTION "libdevel")
-set(CPACK_COMPONENT_DEV_DEPENDS runtime)
-set(CPACK_DEBIAN_DEV_PACKAGE_SUGGESTS "cmake, pkg-config")
-string(JOIN "\n" CPACK_COMPONENT_DEV_DESCRIPTION
-    "C++17 object model of a house with rooms - development files"
-    "A small C++17 library: a date, a room, a cash office, an error object"
-    "and a house that holds rooms, all derived from one abstract root that"
-    "gives them the same six operations."
-    ""
-    "This package holds the headers, the static libraries, the links to the"
-    "shared libraries, the CMake package (find_package(house)) and the"
-    "pkg-config file house.pc.")
-
-set(CPACK_DEBIAN_DEMO_PACKAGE_NAME "house-demo")
-set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION "misc")
-string(JOIN "\n" CPACK_COMPONENT_DEMO_DESCRIPTION
-    "demonstration program of the house object model"
-    "house-demo builds a house with two cash offices and prints a fixed"
-    "report: the rooms' descriptions as the house's traversal gathers them,"
-    "and the house's own description.")
-# house-demo needs the runtime package's libraries. dpkg-shlibdeps finds
-# them here, and the package depends on the runtime package's own version.
-set(CPACK_COMPONENT_DEMO_DEPENDS runtime)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${PROJECT_BINARY_DIR}/src/house")
-
-if(HOUSE_PACKAGE_STATIC_BUILD)
-    set(CPACK_INSTALL_CMAKE_PROJECTS
-        "${HOUSE_PACKAGE_STATIC_BUILD};house;ALL;/"
-        "${PROJECT_BINARY_DIR};house;ALL;/")
-endif()
-
-# Each package's machine-readable copyright file and its changelog.
-if(HOUSE_INSTALL_DEBIAN_DOCS)
-    # The licence's text after its copyright line. In the copyright format
-    # a paragraph's lines begin with a blank, and an empty line is " .".
-    file(READ "${PROJECT_SOURCE_DIR}/LICENSE" license)
-    string(FIND "${license}" "Permission" at)
-    string(SUBSTRING "${license}" ${at} -1 license)
-    string(STRIP "${license}" license)
-    string(REPLACE "\n\n" "\n.\n" license "${license}")
-    string(REPLACE "\n" "\n " license "${license}")
-    set(HOUSE_LICENSE_TEXT " ${license}")
-    set(debian "${PROJECT_BINARY_DIR}/debian")
-    configure_file("${CMAKE_CURRENT_LIST_DIR}/debian/copyright.in"
-        "${debian}/copyright" @ONLY)
-    configure_file("${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in"
-        "${debian}/changelog" @ONLY)
-    # The changelog names each version itself, as CHANGELOG.md does: its
-    # newest entry must be this one.
-    file(STRINGS "${debian}/changelog" house_newest LIMIT_COUNT 1)
-    set(house_package_version
-        "${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}")
-    if(NOT house_newest MATCHES "^house \\(${house_package_version}\\) ")
-        message(FATAL_ERROR "cmake/debian/changelog.in begins with "
-            "'${house_newest}': it needs an entry for ${house_package_version}")
-    endif()
-    execute_process(COMMAND gzip -9nc "${debian}/changelog"
-        OUTPUT_FILE "${debian}/changelog.Debian.gz" COMMAND_ERROR_IS_FATAL ANY)
-    foreach(component runtime dev demo)
-        list(POP_FRONT house_packages package)
-        install(FILES "${debian}/copyright" "${debian}/changelog.Debian.gz"
-            DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/${package}"
-            COMPONENT ${component})
-    endforeach()
-elseif(HOUSE_INSTALL_LICENSE)
+if(HOUSE_INSTALL_LICENSE)
     install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"
         DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/house" COMPONENT dev)
 endif()
-include(CPack)
+
+# The Debian packaging (debian/) packages this version: the newest entry of
+# its changelog must name it, as CHANGELOG.md does.
+set(house_debian_changelog "${PROJECT_SOURCE_DIR}/debian/changelog")
+if(HOUSE_IS_TOP_LEVEL AND EXISTS "${house_debian_changelog}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+        "${house_debian_changelog}")
+    file(STRINGS "${house_debian_changelog}" house_newest LIMIT_COUNT 1)
+    string(REPLACE "." "\\." house_version_pattern "${PROJECT_VERSION}")
+    if(NOT house_newest MATCHES "^house \\(${house_version_pattern}\\) ")
+        message(FATAL_ERROR "debian/changelog begins with '${house_newest}': "
+            "it needs an entry for ${PROJECT_VERSION} (dch -v ${PROJECT_VERSION})")
+    endif()
+endif()

@@ -7,8 +7,9 @@
 #   -DMODE=add_subdirectory -DHOUSE=<house source tree> -DWORK=<dir> [toolchain]
 #       the consumer project builds house as its subdirectory
 #   -DMODE=pkg_config -DPC_DIR=<dir of house.pc> -DWORK=<dir> -DCXX=<compiler>
-#       [-DCXX_FLAGS=<flags>] [-DLINKER_FLAGS=<flags>]
-#       compiles main.cpp with the flags that pkg-config gives for house
+#       [-DCXX_FLAGS=<flags>] [-DLINKER_FLAGS=<flags>] [-DPC_PREFIX=<dir>]
+#       compiles main.cpp with the flags that pkg-config gives for house;
+#       with PC_PREFIX, pkg-config reads house.pc's prefix as that folder
 #   -DMODE=moved -DBUILD=<house build tree> -DWORK=<dir> -DLIBDIR=<libdir>
 #       -DCXX=<compiler> [-DCONFIG=<cfg>] [-DDEMO=<bindir>/house-demo -DEXPECTED=<report>]
 #       installs house into WORK/installed, moves that prefix to WORK/moved,
@@ -107,7 +108,10 @@ endfunction()
 function(pkg_config_consumer pc_dir work)
     find_program(pkg_config NAMES pkg-config pkgconf REQUIRED)
     set(ENV{PKG_CONFIG_PATH} "${pc_dir}")
-    execute_process(COMMAND "${pkg_config}" --cflags --libs house
+    if(PC_PREFIX)
+        set(pkg_config "${pkg_config}" "--define-variable=prefix=${PC_PREFIX}")
+    endif()
+    execute_process(COMMAND ${pkg_config} --cflags --libs house
         RESULT_VARIABLE rc
         OUTPUT_VARIABLE flags
         ERROR_VARIABLE err
@@ -120,7 +124,7 @@ function(pkg_config_consumer pc_dir work)
     if(SHARED)
         # The run path to the shared libraries, which sit where no loader
         # looks by itself: what the README tells pkg-config users to add.
-        execute_process(COMMAND "${pkg_config}" --variable=libdir house
+        execute_process(COMMAND ${pkg_config} --variable=libdir house
             OUTPUT_VARIABLE libdir OUTPUT_STRIP_TRAILING_WHITESPACE)
         list(APPEND flags "-Wl,-rpath,${libdir}")
     endif()

@@ -37,12 +37,26 @@ add_test(NAME Consumer.FindPackage
 set_tests_properties(Consumer.FindPackage PROPERTIES
     FIXTURES_REQUIRED HouseInstalled)
 
+# Configured for a system prefix (/usr, as the Debian packages are), the
+# install names its folders plainly: house.pc names /usr, which pkg-config
+# is told to read as the test's prefix, and house-demo carries no run path,
+# so it finds the library in the test's prefix by LD_LIBRARY_PATH alone.
+set(consumer_pc_prefix "")
+set(consumer_library_path "")
+if(NOT HOUSE_PC_RELOCATABLE)
+    set(consumer_pc_prefix "-DPC_PREFIX=${consumer_prefix}")
+endif()
+if(HOUSE_INSTALL_SYSTEM_LIBDIR AND BUILD_SHARED_LIBS)
+    set(consumer_library_path
+        "-DLIBRARY_PATH=${consumer_prefix}/${CMAKE_INSTALL_LIBDIR}")
+endif()
+
 find_program(HOUSE_PKG_CONFIG NAMES pkg-config pkgconf)
 if(HOUSE_PKG_CONFIG)
     add_test(NAME Consumer.PkgConfig
         COMMAND ${CMAKE_COMMAND} -DMODE=pkg_config
                 -DPC_DIR=${consumer_prefix}/${CMAKE_INSTALL_LIBDIR}/pkgconfig
-                -DWORK=${consumer_work}/pkg-config
+                ${consumer_pc_prefix} -DWORK=${consumer_work}/pkg-config
                 ${consumer_toolchain} -P ${consumer_script})
     set_tests_properties(Consumer.PkgConfig PROPERTIES
         FIXTURES_REQUIRED HouseInstalled)
@@ -54,15 +68,15 @@ if(TARGET house-demo)
                 -DDEMO=${consumer_prefix}/${CMAKE_INSTALL_BINDIR}/house-demo
                 -DMODE=report
                 -DEXPECTED=${CMAKE_CURRENT_LIST_DIR}/../demo/expected-report.txt
-                -DWORK=${consumer_work} -DCLEAN_ENV=ON
+                -DWORK=${consumer_work} -DCLEAN_ENV=ON ${consumer_library_path}
                 -P ${CMAKE_CURRENT_LIST_DIR}/../demo/CheckDemo.cmake)
     set_tests_properties(Consumer.InstalledDemo PROPERTIES
         FIXTURES_REQUIRED HouseInstalled)
 endif()
 
 # A prefix moved after the install still serves: house.pc and the run paths
-# name it relative to where they stand.
-if(HOUSE_PKG_CONFIG)
+# name it relative to where they stand. A system prefix is not moved.
+if(HOUSE_PKG_CONFIG AND HOUSE_PC_RELOCATABLE)
     set(consumer_moved_demo "")
     if(TARGET house-demo)
         set(consumer_moved_demo

@@ -6,8 +6,13 @@
 # [-DCLEAN_ENV=ON]: house-demo runs with an empty environment (env -i), as
 #   an installed program must: it finds house's shared libraries by its own
 #   run path, never by LD_LIBRARY_PATH.
+# [-DLIBRARY_PATH=<dir>]: with CLEAN_ENV, LD_LIBRARY_PATH is that folder
+#   alone, for an install configured for a system libdir, which has no run
+#   path, put somewhere else for the test.
 set(demo "${DEMO}")
-if(CLEAN_ENV)
+if(CLEAN_ENV AND LIBRARY_PATH)
+    set(demo env -i "LD_LIBRARY_PATH=${LIBRARY_PATH}" "${DEMO}")
+elseif(CLEAN_ENV)
     set(demo env -i "${DEMO}")
 endif()
 if(MODE STREQUAL "report")
