@@ -37,6 +37,13 @@ add_test(NAME Consumer.FindPackage
 set_tests_properties(Consumer.FindPackage PROPERTIES
     FIXTURES_REQUIRED HouseInstalled)
 
+add_test(NAME Consumer.InstalledHeaders
+    COMMAND ${CMAKE_COMMAND} -DMODE=headers -DPREFIX=${consumer_prefix}
+            -DWORK=${consumer_work}/headers
+            ${consumer_toolchain} -P ${consumer_script})
+set_tests_properties(Consumer.InstalledHeaders PROPERTIES
+    FIXTURES_REQUIRED HouseInstalled)
+
 find_program(HOUSE_PKG_CONFIG NAMES pkg-config pkgconf)
 if(HOUSE_PKG_CONFIG)
     add_test(NAME Consumer.PkgConfig
