@@ -15,7 +15,7 @@
 #       then builds and runs the pkg-config consumer against the moved
 #       prefix, and runs the moved house-demo (DEMO, relative to the prefix)
 #       with an empty environment
-#   -DMODE=headers -DPREFIX=<dir> -DWORK=<dir> -DCXX=<compiler>
+#   -DMODE=headers -DPREFIX=<dir> -DWORK=<dir> -DCXX=<compiler> [-DCXX_FLAGS=<flags>]
 #       every header installed in PREFIX compiles on its own, no internal
 #       header is installed, and a program built with _GLIBCXX_DEBUG against
 #       a house built without it (or the reverse) fails to compile, naming
@@ -178,10 +178,11 @@ elseif(MODE STREQUAL "headers")
     endif()
     file(REMOVE_RECURSE "${WORK}")
     file(MAKE_DIRECTORY "${WORK}")
+    separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
     foreach(header IN LISTS headers)
         file(WRITE "${WORK}/alone.cpp" "#include \"${header}\"\n")
-        run("${header} on its own" "${CXX}" -std=c++17 -fsyntax-only
-            "-I${include}" "${WORK}/alone.cpp")
+        run("${header} on its own" "${CXX}" -std=c++17 ${cxx_flags}
+            -fsyntax-only "-I${include}" "${WORK}/alone.cpp")
     endforeach()
     # The other standard library mode: std::list of another layout.
     file(STRINGS "${include}/house/core/BuildConfig.h" debug
@@ -191,7 +192,7 @@ elseif(MODE STREQUAL "headers")
     else()
         set(other -D_GLIBCXX_DEBUG)
     endif()
-    execute_process(COMMAND "${CXX}" -std=c++17 -fsyntax-only ${other}
+    execute_process(COMMAND "${CXX}" -std=c++17 ${cxx_flags} -fsyntax-only ${other}
             "-I${include}" "${consumer}/main.cpp"
         RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(rc STREQUAL "0" OR NOT out MATCHES "_GLIBCXX_DEBUG.*differ in layout")
