@@ -10,8 +10,12 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+#if __cplusplus >= 202002L
+#include <ranges>
+#endif
 
 #include "house/container/House.h"
+#include "house/core/FunctionRef.h"
 #include "house/model/CashOffice.h"
 #include "house/model/Date.h"
 #include "house/model/Room.h"
@@ -322,6 +326,33 @@ TEST_F(HouseTraversal, CallableThatThrowsLeavesTheWalkWithTheCursorPutBack) {
     EXPECT_EQ(vecSeen, (std::vector<int>{1, 2, 3, 4}));
 }
 
+TEST_F(HouseTraversal, PointerToMemberWalksEveryRoom) {
+    // A room has no member callable on it alone that changes anything, so
+    // the walks show themselves by leaving the house as it was; the
+    // reference below shows that a member is called on each argument.
+    const std::string strBefore = m_house.DebugInfo();
+    m_house.ForEachDo(&CRoom::IsValid);
+    m_house.ForEachDo(&CRoom::ToString);
+    EXPECT_EQ(m_house.DebugInfo(), strBefore);
+}
+
+TEST(FunctionRef, CallsAsStdInvokeDoes) {
+    struct SCounter {
+        int nCalls = 0;
+        bool Count() { return ++nCalls % 2 == 1; }
+    };
+    auto pCount = &SCounter::Count;
+    SCounter counter;
+    // A pointer to member is called on the first argument; a reference that
+    // returns void drops the result, one that returns bool passes it on.
+    const house::detail::CFunctionRef<void(SCounter&)> discarding(pCount);
+    discarding(counter);
+    const house::detail::CFunctionRef<bool(SCounter&)> answering(pCount);
+    EXPECT_FALSE(answering(counter));
+    EXPECT_TRUE(answering(counter));
+    EXPECT_EQ(counter.nCalls, 3);
+}
+
 TEST_F(HouseTraversal, ReadingTheRoomsDuringAWalkLeavesTheWalkAlone) {
     std::vector<int> vecSeen;
     m_house.ForEachDo([this, &vecSeen](const CRoom& room) {
@@ -420,11 +451,49 @@ TEST(House, RangeShowsTheStoredRoomsInListOrder) {
     EXPECT_EQ(std::count_if(rooms.begin(), rooms.end(),
                             [](const CRoom& room) { return room.Area() > 1; }),
               2);
+    // The range reads the house as it is now, not as it was when made.
+    EXPECT_EQ(rooms.size(), 3U);
+    EXPECT_TRUE(house.Insert(CRoom(4, 4)));
+    EXPECT_EQ(rooms.size(), 4U);
+    EXPECT_FALSE(rooms.empty());
 
     const CHouse empty(kFoundation);
     EXPECT_EQ(empty.RoomCount(), 0U);
     EXPECT_TRUE(empty.Rooms().begin() == empty.Rooms().end());
+    EXPECT_TRUE(empty.Rooms().empty());
+    EXPECT_EQ(empty.Rooms().size(), 0U);
 }
+
+#if __cplusplus >= 202002L
+static_assert(std::ranges::bidirectional_range<CHouse::CRoomRange>);
+static_assert(std::ranges::sized_range<CHouse::CRoomRange>);
+static_assert(std::ranges::borrowed_range<CHouse::CRoomRange>);
+
+TEST(House, RangeAlgorithmsWorkOnTheRooms) {
+    const CHouse house = HouseWith({CRoom(3, 3), CRoom(1, 1), CRoom(2, 2)});
+    // Rooms() is a temporary, and the iterator found in it is the house's
+    // own: it stays usable after the full expression.
+    const auto itFound = std::ranges::find(house.Rooms(), CRoom(1, 1));
+    ASSERT_NE(itFound, house.Rooms().end());
+    EXPECT_EQ(itFound->Area(), 1);
+    EXPECT_EQ(std::next(itFound)->NumberOfRoom(), 2);
+    EXPECT_EQ(std::ranges::find(house.Rooms(), 2, &CRoom::NumberOfRoom)->Area(),
+              2);
+    EXPECT_EQ(std::ranges::find(house.Rooms(), CRoom(9, 9)),
+              house.Rooms().end());
+
+    EXPECT_EQ(
+        std::ranges::count_if(
+            house.Rooms(), [](const CRoom& room) { return room.Area() > 1; }),
+        2);
+    EXPECT_EQ(std::ranges::distance(house.Rooms()), 3);
+    EXPECT_EQ(std::ranges::size(house.Rooms()), 3U);
+    EXPECT_FALSE(std::ranges::empty(house.Rooms()));
+    const CHouse empty(kFoundation);
+    EXPECT_TRUE(std::ranges::empty(empty.Rooms()));
+    EXPECT_EQ(std::ranges::distance(empty.Rooms()), 0);
+}
+#endif
 
 TEST(House, DateOfFoundationIsTheStoredDateValidOrNot) {
     const CDate invalidDate(30, 2, 2000, 0, 0, 0);

@@ -24,10 +24,14 @@
 #define HOUSE_CONTAINER_HOUSE_H
 
 #include <cstddef>
+#include <functional>
 #include <list>
 #include <sstream>
 #include <string>
 #include <type_traits>
+#if __cplusplus >= 202002L
+#include <ranges>
+#endif
 
 #include "house/core/BasicClass.h"
 #include "house/core/Export.h"
@@ -138,21 +142,22 @@ class HOUSE_API CHouse : public CBasicClass {
     /// pFunction must not destroy the house or assign to it.
     void ForEachDo(void (*pFunction)(CRoom*));
     /// The same walk, for any callable invocable with a CRoom& or with a
-    /// CRoom* (a lambda that captures, a function object): the callable is
-    /// called, with the room or with a pointer to it, once for each stored
-    /// room in list order: it is the function pointer's walk exactly, and
-    /// everything said of that walk holds for it. An exception from the
-    /// callable leaves the walk, with the cursor put back. The callable is
-    /// used by reference, never copied.
+    /// CRoom* (a lambda that captures, a function object, a pointer to a
+    /// member of CRoom such as &CRoom::IsValid): the callable is invoked, as
+    /// std::invoke does, with the room or with a pointer to it, once for
+    /// each stored room in list order, and what it returns is dropped: it is
+    /// the function pointer's walk exactly, and everything said of that walk
+    /// holds for it. An exception from the callable leaves the walk, with
+    /// the cursor put back. The callable is used by reference, never copied.
     template <class Function,
               class = std::enable_if_t<std::is_invocable_v<Function&, CRoom&> ||
                                        std::is_invocable_v<Function&, CRoom*>>>
     void ForEachDo(Function&& function) {
         auto visit = [&function](CRoom* pRoom) {
             if constexpr (std::is_invocable_v<Function&, CRoom&>) {
-                function(*pRoom);
+                static_cast<void>(std::invoke(function, *pRoom));
             } else {
-                function(pRoom);
+                static_cast<void>(std::invoke(function, pRoom));
             }
         };
         house::detail::ForEachRoom(*this, visit);
@@ -177,6 +182,10 @@ class HOUSE_API CHouse : public CBasicClass {
         const_iterator begin() const noexcept { return m_pRooms->begin(); }
         /// The position after the last room.
         const_iterator end() const noexcept { return m_pRooms->end(); }
+        /// How many rooms the house holds.
+        std::size_t size() const noexcept { return m_pRooms->size(); }
+        /// Whether the house holds no rooms.
+        bool empty() const noexcept { return m_pRooms->empty(); }
 
       private:
         friend class CHouse;
@@ -208,5 +217,14 @@ class HOUSE_API CHouse : public CBasicClass {
     // layout whether the library or its user was built with NDEBUG or not.
     unsigned int m_nTraversals = 0;
 };
+
+#if __cplusplus >= 202002L
+// The range refers to the house's list and owns nothing, so an iterator that
+// a range algorithm returns for a temporary range (the result of Rooms())
+// stays as valid as the house's own iterators.
+template <>
+inline constexpr bool std::ranges::enable_borrowed_range<CHouse::CRoomRange> =
+    true;
+#endif
 
 #endif  // HOUSE_CONTAINER_HOUSE_H
