@@ -5,6 +5,7 @@
 #include <functional>
 #include <ios>
 #include <iterator>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -698,6 +699,43 @@ TEST(HouseDeathTest, AssigningOrMovingAHouseDuringItsTraversalIsCaught) {
         EXPECT_DEATH(TraversedHouse().ForEachDo(ActOnceDuringTraversal),
                      c.pszAssertion);
         g_pDuringTraversal = nullptr;
+    }
+}
+
+TEST(HouseDeathTest, DestroyingAHouseDuringItsTraversalIsCaught) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The house is made again in its own storage, its cursor on its one
+    // room, so that a walk that went on after an unchecked destruction ends
+    // at once rather than reading the rooms that were freed.
+    g_pDuringTraversal = [](CHouse& house) {
+        house.~CHouse();
+        CHouse* const pRebuilt =
+            ::new (static_cast<void*>(&house)) CHouse(HouseWith({CRoom(1, 1)}));
+        EXPECT_TRUE(pRebuilt->Find(CRoom(1, 1)));
+    };
+    EXPECT_DEATH(TraversedHouse().ForEachDo(ActOnceDuringTraversal),
+                 "a house is destroyed during its traversal");
+    g_pDuringTraversal = nullptr;
+}
+
+TEST(HouseDeathTest, NullArgumentsAreCaught) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* pszName;
+        void (*pAction)();
+        const char* pszAssertion;
+    } kCases[] = {
+        {"ForEachDo with a null function",
+         [] {
+             CHouse house = HouseWith({CRoom(1, 1)});
+             house.ForEachDo(nullptr);
+         },
+         "ForEachDo is given a null function"},
+        {"AppendRoomText without a room", [] { AppendRoomText(nullptr); },
+         "AppendRoomText is given no room"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        EXPECT_DEATH(c.pAction(), c.pszAssertion);
     }
 }
 #endif

@@ -12,8 +12,8 @@
 
 #include "house/core/internal/CheckedOps.h"
 #include "house/core/internal/TextBuilder.h"
-#include "house/model/internal/Descriptions.h"
 #include "house/model/Exception.h"
+#include "house/model/internal/Descriptions.h"
 
 #ifndef HOUSE_MAX_ROOMS
 #define HOUSE_MAX_ROOMS 357913941
@@ -103,6 +103,7 @@ std::ostringstream g_osForEachDo = MakeCollector();
 #endif
 
 void AppendRoomText(CRoom* pRoom) {
+    assert(pRoom != nullptr && "AppendRoomText is given no room");
     // The text is built before the lock is taken: the lock guards the
     // collector alone.
     const std::string strText = pRoom->ToString();
@@ -153,7 +154,10 @@ CHouse::CHouse(CHouse&& other) noexcept
     other.m_itCurrent = other.m_vecSet.end();
 }
 
-CHouse::~CHouse() = default;
+CHouse::~CHouse() {
+    // The walk would go on with the destroyed list and cursor.
+    assert(m_nTraversals == 0 && "a house is destroyed during its traversal");
+}
 
 // The date's and the rooms' descriptions are written straight into the
 // house's own text.
@@ -288,7 +292,7 @@ bool CHouse::Find(const CRoom& room) {
 }
 
 void CHouse::ForEachDo(void (*pFunction)(CRoom*)) {
-    assert(pFunction != nullptr);
+    assert(pFunction != nullptr && "ForEachDo is given a null function");
     house::detail::ForEachRoom(*this, pFunction);
 }
 

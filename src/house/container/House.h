@@ -5,21 +5,31 @@
 /// Insert stores a plain CRoom copy of the room it is given (a cash office
 /// loses its counter), after asking the given object's own IsValid and making
 /// sure that no equal room is stored; a house that already holds more than
-/// its limit of rooms raises CException. The house keeps a cursor into its own
-/// list: Find places it on the room found, ForEachDo walks with it and puts it
-/// back. ForEachDoToString gathers room texts in the collector g_osForEachDo,
-/// shared by every house of the same copy of the library, which grows until
-/// ClearRoomTexts empties it.
+/// its limit of rooms raises CException (see Insert). The house keeps a cursor
+/// into its own list: Find places it on the room found, ForEachDo walks with it
+/// and puts it back. ForEachDoToString gathers room texts in the collector
+/// g_osForEachDo, shared by every house of the same copy of the library, which
+/// grows until ClearRoomTexts empties it.
 ///
 /// Equality is one-way: a house equals another of the same date when it holds
 /// an equal room for every room of the other; order and counts play no part.
 ///
-/// Threads: as every class of the family (see CBasicClass); ForEachDo runs
-/// its function on the calling thread. The collector is shared by every house
-/// and guarded by the library, so distinct houses may collect from distinct
-/// threads at once: every room text in the collector is whole, and a call
-/// returns everything appended so far, in the order of the appends, where
-/// other houses' texts may stand between this call's own.
+/// Destroying a house, assigning to it or moving from it while one of its own
+/// walks (ForEachDo, ForEachDoToString) runs is forbidden: the walk would go
+/// on with rooms and a cursor that are gone or replaced. Debug builds check
+/// each.
+///
+/// Threads: the family's rule holds (see CBasicClass). For a house, Rooms(),
+/// its range and RoomCount() are const operations, which may run in several
+/// threads at once; Insert, Find, ForEachDo and ForEachDoToString change the
+/// house or its cursor, so each needs the caller's own synchronisation against
+/// every other use of the same house. ForEachDo runs its function on the
+/// calling thread. The collector is shared by every house and guarded by the
+/// library: distinct houses may collect from distinct threads at once, and
+/// AppendRoomText and ClearRoomTexts are safe from any thread. Every room
+/// text in the collector is whole, and ForEachDoToString returns everything
+/// appended so far, in the order of the appends, where other houses' texts
+/// may stand between this call's own.
 #ifndef HOUSE_CONTAINER_HOUSE_H
 #define HOUSE_CONTAINER_HOUSE_H
 
@@ -57,7 +67,8 @@
 extern HOUSE_API std::ostringstream g_osForEachDo;
 
 /// Writes the room's description into the collector, g_osForEachDo, with
-/// nothing before or after it.
+/// nothing before or after it. pRoom must not be null (checked in debug
+/// builds).
 HOUSE_API void AppendRoomText(CRoom* pRoom);
 
 /// Empties the collector, g_osForEachDo, so that a program can bound what it
@@ -89,7 +100,11 @@ class HOUSE_API CHouse : public CBasicClass {
     /// date and has no rooms. The cursor stands at the end of this house's
     /// list, as after a copy: nothing reads the cursor before Find or
     /// ForEachDo sets it again, and the end is valid whatever other's was.
+    /// Must not run while one of other's traversals runs (checked in debug
+    /// builds).
     CHouse(CHouse&& other) noexcept;
+    /// Must not run while one of the house's own traversals runs (checked in
+    /// debug builds).
     ~CHouse() override;
 
     /// A head line with the date and the room count, then each room's text
@@ -128,18 +143,27 @@ class HOUSE_API CHouse : public CBasicClass {
 
     /// Stores a CRoom copy of room and answers true. Answers false, storing
     /// nothing, when room's own IsValid answers false or an equal room is
-    /// stored (the cursor is then placed on that room). Throws CException,
-    /// leaving the house unchanged, when the house already holds more rooms
-    /// than its limit.
+    /// stored (the cursor is then placed on that room).
+    ///
+    /// Throws CException, leaving the house unchanged, when room is valid and
+    /// the house already holds more rooms than its limit of 357913941: a
+    /// house holds at most 357913942 rooms, and once it does, every valid
+    /// room raises, an equal one too. The error object's source is this
+    /// house, whose text its ToString includes: read the error while the
+    /// house lives. A handler outside the house's scope, as in
+    /// `try { CHouse house(date); ... } catch (const CException& e)`, meets
+    /// an error whose source is destroyed; only its Error() text is safe
+    /// there.
     bool Insert(const CRoom& room);
     /// Answers whether an equal room is stored and places the cursor on the
     /// first such room; leaves the cursor alone otherwise.
     bool Find(const CRoom& room);
-    /// Calls pFunction (never null) once for each stored room, in list order,
-    /// walking with the cursor itself: a room that pFunction inserts is
-    /// reached, and a successful Find from pFunction moves the walk on to the
-    /// room after the one found. The cursor is put back afterwards.
-    /// pFunction must not destroy the house or assign to it.
+    /// Calls pFunction (never null: checked in debug builds) once for each
+    /// stored room, in list order, walking with the cursor itself: a room
+    /// that pFunction inserts is reached, and a successful Find from
+    /// pFunction moves the walk on to the room after the one found. The
+    /// cursor is put back afterwards. pFunction must not destroy the house,
+    /// assign to it or move from it (each checked in debug builds).
     void ForEachDo(void (*pFunction)(CRoom*));
     /// The same walk, for any callable invocable with a CRoom& or with a
     /// CRoom* (a lambda that captures, a function object, a pointer to a
@@ -168,9 +192,17 @@ class HOUSE_API CHouse : public CBasicClass {
     std::string ForEachDoToString();
 
     /// A read-only view of the stored rooms, in list order: a range of
-    /// const iterators for a range-for and the standard algorithms. It
-    /// reads the house as it is when it is walked, and never moves the
-    /// cursor; it is valid as long as the house is.
+    /// const iterators for a range-for and the standard algorithms, and in
+    /// C++20 a sized, borrowed range for the range algorithms (an iterator
+    /// found in the temporary that Rooms() returns stays usable). It owns
+    /// nothing and never moves the cursor; it is valid as long as the house
+    /// is, and reads the house as it is when it is used.
+    ///
+    /// Its iterators, and the references to rooms they give, follow
+    /// std::list's rule: Insert, Find and the walks leave them valid (Insert
+    /// only appends), and so does anything else that keeps the stored rooms.
+    /// Only erasing or replacing the rooms invalidates them: assigning to the
+    /// house, moving into it or from it, destroying it.
     class CRoomRange {
       public:
         /// A bidirectional iterator over const rooms.

@@ -15,11 +15,12 @@
 ///
 /// Threads, for every class of the family, as for the standard library's own
 /// types: distinct objects may be used from distinct threads at once, and the
-/// const operations of one object (its texts, IsValid, IsEqual, the equality
-/// operator, copying from it) may run in several threads at once; anything
-/// else on one object (assignment, Assign, a house's Insert, Find,
-/// ForEachDo) needs the caller's own synchronisation, as with a standard
-/// container.
+/// const operations of one object (its texts, IsValid, IsEqual, the
+/// comparison operators, copying from it, its read accessors) may run in
+/// several threads at once; anything else on one object (assignment, Assign and
+/// every other operation that is not const) needs the caller's own
+/// synchronisation against every other use of that object, as with a standard
+/// container. A class's own header says what it adds to this rule.
 #ifndef HOUSE_CORE_BASICCLASS_H
 #define HOUSE_CORE_BASICCLASS_H
 
