@@ -45,6 +45,14 @@ class HOUSE_API CCashOffice : public CRoom {
     /// Assign reaches it through the virtual table.
     virtual CCashOffice& operator=(const CCashOffice& other);
     /// Equal when the room parts and the counter numbers are equal.
+    ///
+    /// With a plain room on the right, `cash == room` depends on the
+    /// standard. C++17: it does not compile, since this operator hides
+    /// CRoom's and takes only a cash office. C++20: it compiles as the
+    /// reversed `room == cash`, which is CRoom's operator and compares the
+    /// room parts alone, so it may answer true where `cash.IsEqual(&room)`
+    /// answers false. `room == cash` compares the room parts in both
+    /// standards, and `!=` goes as `==` does in each case.
     virtual bool operator==(const CCashOffice& other) const;
     /// The negation of the equality operator (reached, like Assign and
     /// IsEqual, through the virtual table).

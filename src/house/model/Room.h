@@ -49,7 +49,8 @@ class HOUSE_API CRoom : public CBasicClass {
     /// The area in square feet, as stored.
     std::int32_t Area() const noexcept { return m_nArea; }
 
-    /// Takes other's area, then its room number.
+    /// Takes other's room number, then its area: the defaulted assignment
+    /// assigns the members in the order of their declaration.
     CRoom& operator=(const CRoom& other) = default;
     /// Equal when the room numbers and the areas are equal. Defined here, so
     /// that the house's searches, which compare every stored room, compile
