@@ -109,17 +109,17 @@ class HOUSE_API CHouse : public CBasicClass {
 
     /// A head line with the date and the room count, then each room's text
     /// indented by three blanks and followed by an empty line.
-    std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override;
     /// The date and each room by their descriptions (empty for an invalid
     /// date or room), and the room count.
-    std::string DebugInfo() const override;
-    std::string ClassName() const override;
+    [[nodiscard]] std::string DebugInfo() const override;
+    [[nodiscard]] std::string ClassName() const override;
     bool Assign(const CBasicClass* pOther) override;
     /// @copydoc CBasicClass::IsEqual
     /// False for the house itself.
-    bool IsEqual(const CBasicClass* pOther) const override;
+    [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;
     /// The date and every stored room are valid.
-    bool IsValid() const override;
+    [[nodiscard]] bool IsValid() const override;
 
     /// Afterwards both houses have equal dates and pairwise equal rooms in
     /// the same order; the cursor stands at the end of this house's list.
@@ -136,10 +136,12 @@ class HOUSE_API CHouse : public CBasicClass {
     /// Equal dates, and an equal room here for every room of other. One-way:
     /// a house that holds rooms A and B equals a house of the same date that
     /// holds A alone, but not the reverse.
-    bool operator==(const CHouse& other) const;
+    [[nodiscard]] bool operator==(const CHouse& other) const;
     /// The negation of the equality operator, one-way as it is: `a != b` may
     /// differ from `b != a`.
-    bool operator!=(const CHouse& other) const { return !(*this == other); }
+    [[nodiscard]] bool operator!=(const CHouse& other) const {
+        return !(*this == other);
+    }
 
     /// Stores a CRoom copy of room and answers true. Answers false, storing
     /// nothing, when room's own IsValid answers false or an equal room is
@@ -211,13 +213,19 @@ class HOUSE_API CHouse : public CBasicClass {
         using iterator = const_iterator;
 
         /// The first room, or end() for a house without rooms.
-        const_iterator begin() const noexcept { return m_pRooms->begin(); }
+        [[nodiscard]] const_iterator begin() const noexcept {
+            return m_pRooms->begin();
+        }
         /// The position after the last room.
-        const_iterator end() const noexcept { return m_pRooms->end(); }
+        [[nodiscard]] const_iterator end() const noexcept {
+            return m_pRooms->end();
+        }
         /// How many rooms the house holds.
-        std::size_t size() const noexcept { return m_pRooms->size(); }
+        [[nodiscard]] std::size_t size() const noexcept {
+            return m_pRooms->size();
+        }
         /// Whether the house holds no rooms.
-        bool empty() const noexcept { return m_pRooms->empty(); }
+        [[nodiscard]] bool empty() const noexcept { return m_pRooms->empty(); }
 
       private:
         friend class CHouse;
@@ -228,14 +236,18 @@ class HOUSE_API CHouse : public CBasicClass {
     };
 
     /// The foundation date, as stored (valid or not).
-    const CDate& DateOfFoundation() const noexcept {
+    [[nodiscard]] const CDate& DateOfFoundation() const noexcept {
         return m_dtDateOfFoundation;
     }
     /// How many rooms the house holds.
-    std::size_t RoomCount() const noexcept { return m_vecSet.size(); }
+    [[nodiscard]] std::size_t RoomCount() const noexcept {
+        return m_vecSet.size();
+    }
     /// The stored rooms, in list order (see CRoomRange); never moves the
     /// cursor.
-    CRoomRange Rooms() const noexcept { return CRoomRange(m_vecSet); }
+    [[nodiscard]] CRoomRange Rooms() const noexcept {
+        return CRoomRange(m_vecSet);
+    }
 
   private:
     friend void house::detail::ForEachRoom(

@@ -40,22 +40,22 @@ class HOUSE_API CBasicClass {
 
     /// Returns a new text describing the object, or empty text when the
     /// object's own IsValid answers false.
-    virtual std::string ToString() const = 0;
+    [[nodiscard]] virtual std::string ToString() const = 0;
     /// Returns a new text listing the stored values, valid or not, except
     /// that a house shows its date and its rooms by their descriptions,
     /// which are empty for an invalid date or room.
-    virtual std::string DebugInfo() const = 0;
+    [[nodiscard]] virtual std::string DebugInfo() const = 0;
     /// Returns the name of the object's class, whatever its values.
-    virtual std::string ClassName() const = 0;
+    [[nodiscard]] virtual std::string ClassName() const = 0;
     /// Makes this object a copy of `*pOther` when it is of this object's class
     /// (or derived from it) and is not this very object; answers false and
     /// leaves the object unchanged otherwise, also for a null pointer.
     virtual bool Assign(const CBasicClass* pOther) = 0;
     /// Answers whether `*pOther` is of this object's class (or derived from it)
     /// and equal to this object; false for a null pointer or another class.
-    virtual bool IsEqual(const CBasicClass* pOther) const = 0;
+    [[nodiscard]] virtual bool IsEqual(const CBasicClass* pOther) const = 0;
     /// Answers whether every field that the class tests lies in its range.
-    virtual bool IsValid() const = 0;
+    [[nodiscard]] virtual bool IsValid() const = 0;
 
   protected:
     /// Protected, so that no object is assigned through a reference to the
