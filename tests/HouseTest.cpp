@@ -327,10 +327,10 @@ TEST_F(HouseTraversal, CallableThatThrowsLeavesTheWalkWithTheCursorPutBack) {
     EXPECT_EQ(vecSeen, (std::vector<int>{1, 2, 3, 4}));
 }
 
-TEST_F(HouseTraversal, PointerToMemberWalksEveryRoom) {
-    // A room has no member callable on it alone that changes anything, so
-    // the walks show themselves by leaving the house as it was; the
-    // reference below shows that a member is called on each argument.
+TEST_F(HouseTraversal, PointerToMemberWalkLeavesTheHouseAsItWas) {
+    // No member callable on a room alone changes it, so these walks are
+    // seen only in what they leave; that the member is called on every
+    // room, the allocation tests show with &CRoom::ToString.
     const std::string strBefore = m_house.DebugInfo();
     m_house.ForEachDo(&CRoom::IsValid);
     m_house.ForEachDo(&CRoom::ToString);
@@ -709,7 +709,7 @@ TEST(HouseDeathTest, DestroyingAHouseDuringItsTraversalIsCaught) {
     // at once rather than reading the rooms that were freed.
     g_pDuringTraversal = [](CHouse& house) {
         house.~CHouse();
-        CHouse* const pRebuilt =
+        auto* const pRebuilt =
             ::new (static_cast<void*>(&house)) CHouse(HouseWith({CRoom(1, 1)}));
         EXPECT_TRUE(pRebuilt->Find(CRoom(1, 1)));
     };

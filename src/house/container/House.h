@@ -55,10 +55,11 @@
 ///
 /// It is constructed empty with init_priority(101), so before every static
 /// object of the program that has no init_priority of its own or a later one
-/// (102 and above), and it is destroyed after them: those objects may use a
-/// house in their constructors and destructors. An object of the program
-/// with init_priority(101) itself may be constructed before the collector
-/// (equal priorities run in link order) and must not use a house.
+/// (102 and above), whatever the order in which the program and the library
+/// are linked, and it is destroyed after them: those objects may use a house
+/// in their constructors and destructors. An object of the program with
+/// init_priority(101) itself may be constructed before the collector (equal
+/// priorities run in link order) and must not use a house.
 ///
 /// It grows with every append until ClearRoomTexts empties it. The house
 /// module guards it with a lock of its own: read it through
