@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 
 #include "house/container/House.h"
 #include "house/model/CashOffice.h"
@@ -82,6 +84,32 @@ TEST(CashOffice, PlainRoomIsRefusedButRoomAcceptsCashOffice) {
     EXPECT_EQ(other.ToString(),
               "Room no. 11 covers an area of 21 square feet.\n");
 }
+
+// Whether `left == right` compiles for objects of those types.
+template <class Left, class Right, class = void>
+struct SComparable : std::false_type {};
+template <class Left, class Right>
+struct SComparable<Left, Right,
+                   std::void_t<decltype(std::declval<const Left&>() ==
+                                        std::declval<const Right&>())>>
+    : std::true_type {};
+
+static_assert(SComparable<CRoom, CCashOffice>::value);
+#if __cplusplus >= 202002L
+// The reversed CRoom::operator== serves, and it compares the room parts.
+static_assert(SComparable<CCashOffice, CRoom>::value);
+
+TEST(CashOffice, EqualsARoomOfTheSameRoomPartInCpp20) {
+    const CCashOffice office(11, 21, 2);
+    const CRoom room(11, 21);
+    EXPECT_TRUE(office == room);
+    EXPECT_FALSE(office != room);
+    EXPECT_FALSE(office.IsEqual(&room));
+    EXPECT_FALSE(office == CRoom(11, 22));
+}
+#else
+static_assert(!SComparable<CCashOffice, CRoom>::value);
+#endif
 
 TEST(CashOffice, VirtualOperatorsServeThroughTheRoom) {
     CCashOffice target(1, 1, 1);

@@ -26,9 +26,13 @@ foreach(layer core model container app)
         foreach(line ${includes})
             if(NOT line MATCHES "^#include \"house/([^/\"]+)/(internal/)?[^/\"]+\\.h\"")
                 string(APPEND failures "\n  ${source}: ${line} (not house/<layer>/)")
-            elseif(NOT CMAKE_MATCH_1 MATCHES "^(${allowed_${layer}})$")
+                continue()
+            endif()
+            set(included_layer "${CMAKE_MATCH_1}")
+            set(included_internal "${CMAKE_MATCH_2}")
+            if(NOT included_layer MATCHES "^(${allowed_${layer}})$")
                 string(APPEND failures "\n  ${source}: ${line}")
-            elseif(CMAKE_MATCH_2 AND source MATCHES "\\.h$"
+            elseif(included_internal AND source MATCHES "\\.h$"
                     AND NOT source MATCHES "/internal/[^/]+$")
                 string(APPEND failures
                     "\n  ${source}: ${line} (a public header needs an internal one)")

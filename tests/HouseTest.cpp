@@ -5,13 +5,18 @@
 #include <functional>
 #include <ios>
 #include <iterator>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
+#if __cplusplus >= 202002L
+#include <ranges>
+#endif
 
 #include "house/container/House.h"
+#include "house/core/FunctionRef.h"
 #include "house/model/CashOffice.h"
 #include "house/model/Date.h"
 #include "house/model/Room.h"
@@ -322,6 +327,33 @@ TEST_F(HouseTraversal, CallableThatThrowsLeavesTheWalkWithTheCursorPutBack) {
     EXPECT_EQ(vecSeen, (std::vector<int>{1, 2, 3, 4}));
 }
 
+TEST_F(HouseTraversal, PointerToMemberWalkLeavesTheHouseAsItWas) {
+    // No member callable on a room alone changes it, so these walks are
+    // seen only in what they leave; that the member is called on every
+    // room, the allocation tests show with &CRoom::ToString.
+    const std::string strBefore = m_house.DebugInfo();
+    m_house.ForEachDo(&CRoom::IsValid);
+    m_house.ForEachDo(&CRoom::ToString);
+    EXPECT_EQ(m_house.DebugInfo(), strBefore);
+}
+
+TEST(FunctionRef, CallsAsStdInvokeDoes) {
+    struct SCounter {
+        int nCalls = 0;
+        bool Count() { return ++nCalls % 2 == 1; }
+    };
+    auto pCount = &SCounter::Count;
+    SCounter counter;
+    // A pointer to member is called on the first argument; a reference that
+    // returns void drops the result, one that returns bool passes it on.
+    const house::detail::CFunctionRef<void(SCounter&)> discarding(pCount);
+    discarding(counter);
+    const house::detail::CFunctionRef<bool(SCounter&)> answering(pCount);
+    EXPECT_FALSE(answering(counter));
+    EXPECT_TRUE(answering(counter));
+    EXPECT_EQ(counter.nCalls, 3);
+}
+
 TEST_F(HouseTraversal, ReadingTheRoomsDuringAWalkLeavesTheWalkAlone) {
     std::vector<int> vecSeen;
     m_house.ForEachDo([this, &vecSeen](const CRoom& room) {
@@ -420,11 +452,49 @@ TEST(House, RangeShowsTheStoredRoomsInListOrder) {
     EXPECT_EQ(std::count_if(rooms.begin(), rooms.end(),
                             [](const CRoom& room) { return room.Area() > 1; }),
               2);
+    // The range reads the house as it is now, not as it was when made.
+    EXPECT_EQ(rooms.size(), 3U);
+    EXPECT_TRUE(house.Insert(CRoom(4, 4)));
+    EXPECT_EQ(rooms.size(), 4U);
+    EXPECT_FALSE(rooms.empty());
 
     const CHouse empty(kFoundation);
     EXPECT_EQ(empty.RoomCount(), 0U);
     EXPECT_TRUE(empty.Rooms().begin() == empty.Rooms().end());
+    EXPECT_TRUE(empty.Rooms().empty());
+    EXPECT_EQ(empty.Rooms().size(), 0U);
 }
+
+#if __cplusplus >= 202002L
+static_assert(std::ranges::bidirectional_range<CHouse::CRoomRange>);
+static_assert(std::ranges::sized_range<CHouse::CRoomRange>);
+static_assert(std::ranges::borrowed_range<CHouse::CRoomRange>);
+
+TEST(House, RangeAlgorithmsWorkOnTheRooms) {
+    const CHouse house = HouseWith({CRoom(3, 3), CRoom(1, 1), CRoom(2, 2)});
+    // Rooms() is a temporary, and the iterator found in it is the house's
+    // own: it stays usable after the full expression.
+    const auto itFound = std::ranges::find(house.Rooms(), CRoom(1, 1));
+    ASSERT_NE(itFound, house.Rooms().end());
+    EXPECT_EQ(itFound->Area(), 1);
+    EXPECT_EQ(std::next(itFound)->NumberOfRoom(), 2);
+    EXPECT_EQ(std::ranges::find(house.Rooms(), 2, &CRoom::NumberOfRoom)->Area(),
+              2);
+    EXPECT_EQ(std::ranges::find(house.Rooms(), CRoom(9, 9)),
+              house.Rooms().end());
+
+    EXPECT_EQ(
+        std::ranges::count_if(
+            house.Rooms(), [](const CRoom& room) { return room.Area() > 1; }),
+        2);
+    EXPECT_EQ(std::ranges::distance(house.Rooms()), 3);
+    EXPECT_EQ(std::ranges::size(house.Rooms()), 3U);
+    EXPECT_FALSE(std::ranges::empty(house.Rooms()));
+    const CHouse empty(kFoundation);
+    EXPECT_TRUE(std::ranges::empty(empty.Rooms()));
+    EXPECT_EQ(std::ranges::distance(empty.Rooms()), 0);
+}
+#endif
 
 TEST(House, DateOfFoundationIsTheStoredDateValidOrNot) {
     const CDate invalidDate(30, 2, 2000, 0, 0, 0);
@@ -629,6 +699,43 @@ TEST(HouseDeathTest, AssigningOrMovingAHouseDuringItsTraversalIsCaught) {
         EXPECT_DEATH(TraversedHouse().ForEachDo(ActOnceDuringTraversal),
                      c.pszAssertion);
         g_pDuringTraversal = nullptr;
+    }
+}
+
+TEST(HouseDeathTest, DestroyingAHouseDuringItsTraversalIsCaught) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The house is made again in its own storage, its cursor on its one
+    // room, so that a walk that went on after an unchecked destruction ends
+    // at once rather than reading the rooms that were freed.
+    g_pDuringTraversal = [](CHouse& house) {
+        house.~CHouse();
+        auto* const pRebuilt =
+            ::new (static_cast<void*>(&house)) CHouse(HouseWith({CRoom(1, 1)}));
+        EXPECT_TRUE(pRebuilt->Find(CRoom(1, 1)));
+    };
+    EXPECT_DEATH(TraversedHouse().ForEachDo(ActOnceDuringTraversal),
+                 "a house is destroyed during its traversal");
+    g_pDuringTraversal = nullptr;
+}
+
+TEST(HouseDeathTest, NullArgumentsAreCaught) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* pszName;
+        void (*pAction)();
+        const char* pszAssertion;
+    } kCases[] = {
+        {"ForEachDo with a null function",
+         [] {
+             CHouse house = HouseWith({CRoom(1, 1)});
+             house.ForEachDo(nullptr);
+         },
+         "ForEachDo is given a null function"},
+        {"AppendRoomText without a room", [] { AppendRoomText(nullptr); },
+         "AppendRoomText is given no room"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        EXPECT_DEATH(c.pAction(), c.pszAssertion);
     }
 }
 #endif

@@ -123,6 +123,14 @@ void CheckAccessors() {
     }
     Check(vecNumbers == std::vector<std::int32_t>{5, 6},
           "the range of rooms in list order");
+    Check(house.Rooms().size() == 2 && !house.Rooms().empty(),
+          "the range's size and empty");
+#if __cplusplus >= 202002L
+    // Rooms() is a temporary; the iterator found in it is the house's own.
+    const auto itFound = std::ranges::find(house.Rooms(), CRoom{6, 60});
+    Check(itFound != house.Rooms().end() && itFound->Area() == 60,
+          "std::ranges::find on the range of rooms");
+#endif
 }
 
 void CheckHashes() {

@@ -463,4 +463,26 @@ TEST(AllocationFailure, HouseStaysUsableAfterAFailedAssignment) {
     }
 }
 
+// A walk with a pointer to a member of CRoom calls it on every room: with
+// ToString, each room's text is built, so the walk fails whichever of those
+// allocations fails, the last room's included, and only then completes.
+TEST(AllocationFailure, PointerToMemberWalkCallsTheMemberOnEveryRoom) {
+    CHouse house = HouseOfRooms(7, 4);
+    const std::size_t nBefore = CAllocationFailure::Allocations();
+    static_cast<void>(CRoom(4, 7).ToString());
+    const std::size_t nTextAllocations =
+        CAllocationFailure::Allocations() - nBefore;
+    ASSERT_GT(nTextAllocations, 0U);
+
+    const std::size_t nWalkAllocations = nTextAllocations * house.RoomCount();
+    const auto walk = [&house] { house.ForEachDo(&CRoom::ToString); };
+    for (std::size_t nNth = 1; nNth <= nWalkAllocations; ++nNth) {
+        SCOPED_TRACE(nNth);
+        EXPECT_EQ(RunFailing(nNth, EFailureMode::kOnce, walk), EEnd::kFailed);
+        EXPECT_EQ(VisitedRooms(house), house.RoomCount());
+    }
+    EXPECT_EQ(RunFailing(nWalkAllocations + 1, EFailureMode::kOnce, walk),
+              EEnd::kCompleted);
+}
+
 }  // namespace

@@ -16,6 +16,11 @@
 #       then builds and runs the pkg-config consumer against the moved
 #       prefix, and runs the moved house-demo (DEMO, relative to the prefix)
 #       with an empty environment
+#   -DMODE=headers -DPREFIX=<dir> -DWORK=<dir> -DCXX=<compiler> [-DCXX_FLAGS=<flags>]
+#       every header installed in PREFIX compiles on its own, no internal
+#       header is installed, and a program built with _GLIBCXX_DEBUG against
+#       a house built without it (or the reverse) fails to compile, naming
+#       the cause
 # [-DSHARED=ON]: house is installed shared; the program must need its
 #   libraries (readelf -d), and finds them by its run path. Without it, the
 #   program must need none of them.
@@ -162,6 +167,43 @@ elseif(MODE STREQUAL "add_subdirectory")
     build_consumer("-DHOUSE_SOURCE_DIR=${HOUSE}" -DBUILD_TESTING=ON)
 elseif(MODE STREQUAL "pkg_config")
     pkg_config_consumer("${PC_DIR}" "${WORK}")
+elseif(MODE STREQUAL "headers")
+    # What is installed is all that a program has: a public header that
+    # needs one of the library's internal headers fails here.
+    set(include "${PREFIX}/include")
+    file(GLOB_RECURSE internal LIST_DIRECTORIES true "${include}/house/*")
+    list(FILTER internal INCLUDE REGEX "/internal(/|$)")
+    if(internal)
+        message(FATAL_ERROR "internal headers are installed: ${internal}")
+    endif()
+    file(GLOB_RECURSE headers RELATIVE "${include}" "${include}/house/*.h")
+    if(NOT headers)
+        message(FATAL_ERROR "no header installed below ${include}/house")
+    endif()
+    file(REMOVE_RECURSE "${WORK}")
+    file(MAKE_DIRECTORY "${WORK}")
+    separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
+    foreach(header IN LISTS headers)
+        file(WRITE "${WORK}/alone.cpp" "#include \"${header}\"\n")
+        run("${header} on its own" "${CXX}" -std=c++17 ${cxx_flags}
+            -fsyntax-only "-I${include}" "${WORK}/alone.cpp")
+    endforeach()
+    # The other standard library mode: std::list of another layout.
+    file(STRINGS "${include}/house/core/BuildConfig.h" debug
+        REGEX "^#define HOUSE_BUILT_WITH_GLIBCXX_DEBUG [01]$")
+    if(debug MATCHES "1$")
+        set(other -U_GLIBCXX_DEBUG)
+    else()
+        set(other -D_GLIBCXX_DEBUG)
+    endif()
+    execute_process(COMMAND "${CXX}" -std=c++17 ${cxx_flags} -fsyntax-only ${other}
+            "-I${include}" "${consumer}/main.cpp"
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(rc STREQUAL "0" OR NOT out MATCHES "_GLIBCXX_DEBUG.*differ in layout")
+        message(FATAL_ERROR "main.cpp with ${other} against this house "
+            "answered ${rc}, expected a refusal naming _GLIBCXX_DEBUG:\n${out}")
+    endif()
+    message(STATUS "${other}: refused, as it must be")
 elseif(MODE STREQUAL "moved")
     file(REMOVE_RECURSE "${WORK}")
     run("install" "${CMAKE_COMMAND}" --install "${BUILD}"

@@ -37,6 +37,13 @@ add_test(NAME Consumer.FindPackage
 set_tests_properties(Consumer.FindPackage PROPERTIES
     FIXTURES_REQUIRED HouseInstalled)
 
+add_test(NAME Consumer.InstalledHeaders
+    COMMAND ${CMAKE_COMMAND} -DMODE=headers -DPREFIX=${consumer_prefix}
+            -DWORK=${consumer_work}/headers
+            ${consumer_toolchain} -P ${consumer_script})
+set_tests_properties(Consumer.InstalledHeaders PROPERTIES
+    FIXTURES_REQUIRED HouseInstalled)
+
 # Configured for a system prefix (/usr, as the Debian packages are), the
 # install names its folders plainly: house.pc names /usr, which pkg-config
 # is told to read as the test's prefix, and house-demo carries no run path,

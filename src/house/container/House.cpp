@@ -12,8 +12,8 @@
 
 #include "house/core/internal/CheckedOps.h"
 #include "house/core/internal/TextBuilder.h"
-#include "house/model/internal/Descriptions.h"
 #include "house/model/Exception.h"
+#include "house/model/internal/Descriptions.h"
 
 #ifndef HOUSE_MAX_ROOMS
 #define HOUSE_MAX_ROOMS 357913941
@@ -36,12 +36,32 @@ constexpr const char* kClassName = "CHouse";
 // house can come to hold one room more than the limit.
 constexpr std::size_t kMaxRooms = HOUSE_MAX_ROOMS;
 
-// The longest pieces of the texts: the head (with a date of the longest
-// year and the longest count) and each room's line with its indentation.
-constexpr std::size_t kTextHeadSize = 90;
-constexpr std::size_t kTextRoomSize = 52;
-constexpr std::size_t kDumpHeadSize = 118;
-constexpr std::size_t kDumpRoomSize = 57;
+// How many decimal digits nValue has.
+constexpr std::size_t DecimalDigits(std::size_t nValue) {
+    std::size_t nDigits = 1;
+    for (; nValue >= 10; nValue /= 10) {
+        ++nDigits;
+    }
+    return nDigits;
+}
+
+// The longest pieces of the texts, so that a text is allocated once: a
+// valid date is at most 27 characters (a year of ten digits), a valid room
+// line at most 48 (both numbers 100), and the count has at most the digits
+// of the most rooms a house can hold.
+constexpr std::size_t kDateWidth = 27;
+constexpr std::size_t kRoomLineWidth = 48;
+constexpr std::size_t kCountWidth = DecimalDigits(kMaxRooms + 1);
+// "The house was founded on <date> and consists of <count> rooms: \n"
+constexpr std::size_t kTextHeadSize = 25 + kDateWidth + 17 + kCountWidth + 9;
+// "   <room line>\n"
+constexpr std::size_t kTextRoomSize = 3 + kRoomLineWidth + 1;
+// "DEBUG info for 'CHouse'\n", "  m_dtDateOfFoundation=<date>\n",
+// "   m_nCount=<count>\n", "  m_vecSet=\n"
+constexpr std::size_t kDumpHeadSize =
+    24 + (23 + kDateWidth + 1) + (12 + kCountWidth + 1) + 12;
+// "        <room line>\n"
+constexpr std::size_t kDumpRoomSize = 8 + kRoomLineWidth + 1;
 
 // Runs an action when it goes out of scope, however the scope is left.
 template <class Action>
@@ -62,8 +82,11 @@ class CAtScopeExit {
 // runs.
 std::mutex g_mtxForEachDo;
 
-// The collector raises on a failed write, so that a failed append is seen,
-// and writes in the classic locale, whatever the program's global one is.
+// The collector raises on a failed write, so that a failed append is seen.
+// It receives only unformatted writes of finished texts, which no locale
+// touches; it is given the classic locale all the same, so that a collector
+// made again by ClearRoomTexts is made as the first one was, whatever the
+// program's global locale is by then.
 std::ostringstream MakeCollector() {
     std::ostringstream os;
     os.exceptions(std::ios_base::badbit);
@@ -86,23 +109,15 @@ void ClearCollectorState() {
 
 // The process-wide collector of room texts: written only by AppendRoomText,
 // read only by ForEachDoToString, emptied only by ClearRoomTexts. What it
-// has collected ends at its write position.
-//
-// A program's own static objects may use a house before main runs and after
-// it returns, so the collector is constructed before them and destroyed
-// after them: GCC and Clang run the constructors of objects with an
-// init_priority before all others, whatever the order in which the
-// program's objects and the library were linked, and destroy them last.
-// The one exception is a program object of the same priority, 101: equal
-// priorities run in link order.
-#if defined(__GNUC__)
+// has collected ends at its write position. Its priority gives the order of
+// construction that House.h promises at its declaration: GCC and Clang run
+// the constructors of objects with an init_priority before all others,
+// whatever the link order, and destroy them last.
 std::ostringstream g_osForEachDo __attribute__((init_priority(101))) =
     MakeCollector();
-#else
-std::ostringstream g_osForEachDo = MakeCollector();
-#endif
 
 void AppendRoomText(CRoom* pRoom) {
+    assert(pRoom != nullptr && "AppendRoomText is given no room");
     // The text is built before the lock is taken: the lock guards the
     // collector alone.
     const std::string strText = pRoom->ToString();
@@ -153,7 +168,10 @@ CHouse::CHouse(CHouse&& other) noexcept
     other.m_itCurrent = other.m_vecSet.end();
 }
 
-CHouse::~CHouse() = default;
+CHouse::~CHouse() {
+    // The walk would go on with the destroyed list and cursor.
+    assert(m_nTraversals == 0 && "a house is destroyed during its traversal");
+}
 
 // The date's and the rooms' descriptions are written straight into the
 // house's own text.
@@ -288,7 +306,7 @@ bool CHouse::Find(const CRoom& room) {
 }
 
 void CHouse::ForEachDo(void (*pFunction)(CRoom*)) {
-    assert(pFunction != nullptr);
+    assert(pFunction != nullptr && "ForEachDo is given a null function");
     house::detail::ForEachRoom(*this, pFunction);
 }
 

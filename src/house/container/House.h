@@ -5,29 +5,43 @@
 /// Insert stores a plain CRoom copy of the room it is given (a cash office
 /// loses its counter), after asking the given object's own IsValid and making
 /// sure that no equal room is stored; a house that already holds more than
-/// its limit of rooms raises CException. The house keeps a cursor into its own
-/// list: Find places it on the room found, ForEachDo walks with it and puts it
-/// back. ForEachDoToString gathers room texts in the collector g_osForEachDo,
-/// shared by every house of the same copy of the library, which grows until
-/// ClearRoomTexts empties it.
+/// its limit of rooms raises CException (see Insert). The house keeps a cursor
+/// into its own list: Find places it on the room found, ForEachDo walks with it
+/// and puts it back. ForEachDoToString gathers room texts in the collector
+/// g_osForEachDo, shared by every house of the same copy of the library, which
+/// grows until ClearRoomTexts empties it.
 ///
 /// Equality is one-way: a house equals another of the same date when it holds
 /// an equal room for every room of the other; order and counts play no part.
 ///
-/// Threads: as every class of the family (see CBasicClass); ForEachDo runs
-/// its function on the calling thread. The collector is shared by every house
-/// and guarded by the library, so distinct houses may collect from distinct
-/// threads at once: every room text in the collector is whole, and a call
-/// returns everything appended so far, in the order of the appends, where
-/// other houses' texts may stand between this call's own.
+/// Destroying a house, assigning to it or moving from it while one of its own
+/// walks (ForEachDo, ForEachDoToString) runs is forbidden: the walk would go
+/// on with rooms and a cursor that are gone or replaced. Debug builds check
+/// each.
+///
+/// Threads: the family's rule holds (see CBasicClass). For a house, Rooms(),
+/// its range and RoomCount() are const operations, which may run in several
+/// threads at once; Insert, Find, ForEachDo and ForEachDoToString change the
+/// house or its cursor, so each needs the caller's own synchronisation against
+/// every other use of the same house. ForEachDo runs its function on the
+/// calling thread. The collector is shared by every house and guarded by the
+/// library: distinct houses may collect from distinct threads at once, and
+/// AppendRoomText and ClearRoomTexts are safe from any thread. Every room
+/// text in the collector is whole, and ForEachDoToString returns everything
+/// appended so far, in the order of the appends, where other houses' texts
+/// may stand between this call's own.
 #ifndef HOUSE_CONTAINER_HOUSE_H
 #define HOUSE_CONTAINER_HOUSE_H
 
 #include <cstddef>
+#include <functional>
 #include <list>
 #include <sstream>
 #include <string>
 #include <type_traits>
+#if __cplusplus >= 202002L
+#include <ranges>
+#endif
 
 #include "house/core/BasicClass.h"
 #include "house/core/Export.h"
@@ -41,10 +55,11 @@
 ///
 /// It is constructed empty with init_priority(101), so before every static
 /// object of the program that has no init_priority of its own or a later one
-/// (102 and above), and it is destroyed after them: those objects may use a
-/// house in their constructors and destructors. An object of the program
-/// with init_priority(101) itself may be constructed before the collector
-/// (equal priorities run in link order) and must not use a house.
+/// (102 and above), whatever the order in which the program and the library
+/// are linked, and it is destroyed after them: those objects may use a house
+/// in their constructors and destructors. An object of the program with
+/// init_priority(101) itself may be constructed before the collector (equal
+/// priorities run in link order) and must not use a house.
 ///
 /// It grows with every append until ClearRoomTexts empties it. The house
 /// module guards it with a lock of its own: read it through
@@ -53,7 +68,8 @@
 extern HOUSE_API std::ostringstream g_osForEachDo;
 
 /// Writes the room's description into the collector, g_osForEachDo, with
-/// nothing before or after it.
+/// nothing before or after it. pRoom must not be null (checked in debug
+/// builds).
 HOUSE_API void AppendRoomText(CRoom* pRoom);
 
 /// Empties the collector, g_osForEachDo, so that a program can bound what it
@@ -85,22 +101,26 @@ class HOUSE_API CHouse : public CBasicClass {
     /// date and has no rooms. The cursor stands at the end of this house's
     /// list, as after a copy: nothing reads the cursor before Find or
     /// ForEachDo sets it again, and the end is valid whatever other's was.
+    /// Must not run while one of other's traversals runs (checked in debug
+    /// builds).
     CHouse(CHouse&& other) noexcept;
+    /// Must not run while one of the house's own traversals runs (checked in
+    /// debug builds).
     ~CHouse() override;
 
     /// A head line with the date and the room count, then each room's text
     /// indented by three blanks and followed by an empty line.
-    std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override;
     /// The date and each room by their descriptions (empty for an invalid
     /// date or room), and the room count.
-    std::string DebugInfo() const override;
-    std::string ClassName() const override;
+    [[nodiscard]] std::string DebugInfo() const override;
+    [[nodiscard]] std::string ClassName() const override;
     bool Assign(const CBasicClass* pOther) override;
     /// @copydoc CBasicClass::IsEqual
     /// False for the house itself.
-    bool IsEqual(const CBasicClass* pOther) const override;
+    [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;
     /// The date and every stored room are valid.
-    bool IsValid() const override;
+    [[nodiscard]] bool IsValid() const override;
 
     /// Afterwards both houses have equal dates and pairwise equal rooms in
     /// the same order; the cursor stands at the end of this house's list.
@@ -117,42 +137,54 @@ class HOUSE_API CHouse : public CBasicClass {
     /// Equal dates, and an equal room here for every room of other. One-way:
     /// a house that holds rooms A and B equals a house of the same date that
     /// holds A alone, but not the reverse.
-    bool operator==(const CHouse& other) const;
+    [[nodiscard]] bool operator==(const CHouse& other) const;
     /// The negation of the equality operator, one-way as it is: `a != b` may
     /// differ from `b != a`.
-    bool operator!=(const CHouse& other) const { return !(*this == other); }
+    [[nodiscard]] bool operator!=(const CHouse& other) const {
+        return !(*this == other);
+    }
 
     /// Stores a CRoom copy of room and answers true. Answers false, storing
     /// nothing, when room's own IsValid answers false or an equal room is
-    /// stored (the cursor is then placed on that room). Throws CException,
-    /// leaving the house unchanged, when the house already holds more rooms
-    /// than its limit.
+    /// stored (the cursor is then placed on that room).
+    ///
+    /// Throws CException, leaving the house unchanged, when room is valid and
+    /// the house already holds more rooms than its limit of 357913941: a
+    /// house holds at most 357913942 rooms, and once it does, every valid
+    /// room raises, an equal one too. The error object's source is this
+    /// house, whose text its ToString includes: read the error while the
+    /// house lives. A handler outside the house's scope, as in
+    /// `try { CHouse house(date); ... } catch (const CException& e)`, meets
+    /// an error whose source is destroyed; only its Error() text is safe
+    /// there.
     bool Insert(const CRoom& room);
     /// Answers whether an equal room is stored and places the cursor on the
     /// first such room; leaves the cursor alone otherwise.
     bool Find(const CRoom& room);
-    /// Calls pFunction (never null) once for each stored room, in list order,
-    /// walking with the cursor itself: a room that pFunction inserts is
-    /// reached, and a successful Find from pFunction moves the walk on to the
-    /// room after the one found. The cursor is put back afterwards.
-    /// pFunction must not destroy the house or assign to it.
+    /// Calls pFunction (never null: checked in debug builds) once for each
+    /// stored room, in list order, walking with the cursor itself: a room
+    /// that pFunction inserts is reached, and a successful Find from
+    /// pFunction moves the walk on to the room after the one found. The
+    /// cursor is put back afterwards. pFunction must not destroy the house,
+    /// assign to it or move from it (each checked in debug builds).
     void ForEachDo(void (*pFunction)(CRoom*));
     /// The same walk, for any callable invocable with a CRoom& or with a
-    /// CRoom* (a lambda that captures, a function object): the callable is
-    /// called, with the room or with a pointer to it, once for each stored
-    /// room in list order: it is the function pointer's walk exactly, and
-    /// everything said of that walk holds for it. An exception from the
-    /// callable leaves the walk, with the cursor put back. The callable is
-    /// used by reference, never copied.
+    /// CRoom* (a lambda that captures, a function object, a pointer to a
+    /// member of CRoom such as &CRoom::IsValid): the callable is invoked, as
+    /// std::invoke does, with the room or with a pointer to it, once for
+    /// each stored room in list order, and what it returns is dropped: it is
+    /// the function pointer's walk exactly, and everything said of that walk
+    /// holds for it. An exception from the callable leaves the walk, with
+    /// the cursor put back. The callable is used by reference, never copied.
     template <class Function,
               class = std::enable_if_t<std::is_invocable_v<Function&, CRoom&> ||
                                        std::is_invocable_v<Function&, CRoom*>>>
     void ForEachDo(Function&& function) {
         auto visit = [&function](CRoom* pRoom) {
             if constexpr (std::is_invocable_v<Function&, CRoom&>) {
-                function(*pRoom);
+                static_cast<void>(std::invoke(function, *pRoom));
             } else {
-                function(pRoom);
+                static_cast<void>(std::invoke(function, pRoom));
             }
         };
         house::detail::ForEachRoom(*this, visit);
@@ -163,9 +195,17 @@ class HOUSE_API CHouse : public CBasicClass {
     std::string ForEachDoToString();
 
     /// A read-only view of the stored rooms, in list order: a range of
-    /// const iterators for a range-for and the standard algorithms. It
-    /// reads the house as it is when it is walked, and never moves the
-    /// cursor; it is valid as long as the house is.
+    /// const iterators for a range-for and the standard algorithms, and in
+    /// C++20 a sized, borrowed range for the range algorithms (an iterator
+    /// found in the temporary that Rooms() returns stays usable). It owns
+    /// nothing and never moves the cursor; it is valid as long as the house
+    /// is, and reads the house as it is when it is used.
+    ///
+    /// Its iterators, and the references to rooms they give, follow
+    /// std::list's rule: Insert, Find and the walks leave them valid (Insert
+    /// only appends), and so does anything else that keeps the stored rooms.
+    /// Only erasing or replacing the rooms invalidates them: assigning to the
+    /// house, moving into it or from it, destroying it.
     class CRoomRange {
       public:
         /// A bidirectional iterator over const rooms.
@@ -174,9 +214,19 @@ class HOUSE_API CHouse : public CBasicClass {
         using iterator = const_iterator;
 
         /// The first room, or end() for a house without rooms.
-        const_iterator begin() const noexcept { return m_pRooms->begin(); }
+        [[nodiscard]] const_iterator begin() const noexcept {
+            return m_pRooms->begin();
+        }
         /// The position after the last room.
-        const_iterator end() const noexcept { return m_pRooms->end(); }
+        [[nodiscard]] const_iterator end() const noexcept {
+            return m_pRooms->end();
+        }
+        /// How many rooms the house holds.
+        [[nodiscard]] std::size_t size() const noexcept {
+            return m_pRooms->size();
+        }
+        /// Whether the house holds no rooms.
+        [[nodiscard]] bool empty() const noexcept { return m_pRooms->empty(); }
 
       private:
         friend class CHouse;
@@ -187,14 +237,18 @@ class HOUSE_API CHouse : public CBasicClass {
     };
 
     /// The foundation date, as stored (valid or not).
-    const CDate& DateOfFoundation() const noexcept {
+    [[nodiscard]] const CDate& DateOfFoundation() const noexcept {
         return m_dtDateOfFoundation;
     }
     /// How many rooms the house holds.
-    std::size_t RoomCount() const noexcept { return m_vecSet.size(); }
+    [[nodiscard]] std::size_t RoomCount() const noexcept {
+        return m_vecSet.size();
+    }
     /// The stored rooms, in list order (see CRoomRange); never moves the
     /// cursor.
-    CRoomRange Rooms() const noexcept { return CRoomRange(m_vecSet); }
+    [[nodiscard]] CRoomRange Rooms() const noexcept {
+        return CRoomRange(m_vecSet);
+    }
 
   private:
     friend void house::detail::ForEachRoom(
@@ -208,5 +262,14 @@ class HOUSE_API CHouse : public CBasicClass {
     // layout whether the library or its user was built with NDEBUG or not.
     unsigned int m_nTraversals = 0;
 };
+
+#if __cplusplus >= 202002L
+// The range refers to the house's list and owns nothing, so an iterator that
+// a range algorithm returns for a temporary range (the result of Rooms())
+// stays as valid as the house's own iterators.
+template <>
+inline constexpr bool std::ranges::enable_borrowed_range<CHouse::CRoomRange> =
+    true;
+#endif
 
 #endif  // HOUSE_CONTAINER_HOUSE_H

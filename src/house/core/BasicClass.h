@@ -15,11 +15,12 @@
 ///
 /// Threads, for every class of the family, as for the standard library's own
 /// types: distinct objects may be used from distinct threads at once, and the
-/// const operations of one object (its texts, IsValid, IsEqual, the equality
-/// operator, copying from it) may run in several threads at once; anything
-/// else on one object (assignment, Assign, a house's Insert, Find,
-/// ForEachDo) needs the caller's own synchronisation, as with a standard
-/// container.
+/// const operations of one object (its texts, IsValid, IsEqual, the
+/// comparison operators, copying from it, its read accessors) may run in
+/// several threads at once; anything else on one object (assignment, Assign and
+/// every other operation that is not const) needs the caller's own
+/// synchronisation against every other use of that object, as with a standard
+/// container. A class's own header says what it adds to this rule.
 #ifndef HOUSE_CORE_BASICCLASS_H
 #define HOUSE_CORE_BASICCLASS_H
 
@@ -39,22 +40,22 @@ class HOUSE_API CBasicClass {
 
     /// Returns a new text describing the object, or empty text when the
     /// object's own IsValid answers false.
-    virtual std::string ToString() const = 0;
+    [[nodiscard]] virtual std::string ToString() const = 0;
     /// Returns a new text listing the stored values, valid or not, except
     /// that a house shows its date and its rooms by their descriptions,
     /// which are empty for an invalid date or room.
-    virtual std::string DebugInfo() const = 0;
+    [[nodiscard]] virtual std::string DebugInfo() const = 0;
     /// Returns the name of the object's class, whatever its values.
-    virtual std::string ClassName() const = 0;
+    [[nodiscard]] virtual std::string ClassName() const = 0;
     /// Makes this object a copy of `*pOther` when it is of this object's class
     /// (or derived from it) and is not this very object; answers false and
     /// leaves the object unchanged otherwise, also for a null pointer.
     virtual bool Assign(const CBasicClass* pOther) = 0;
     /// Answers whether `*pOther` is of this object's class (or derived from it)
     /// and equal to this object; false for a null pointer or another class.
-    virtual bool IsEqual(const CBasicClass* pOther) const = 0;
+    [[nodiscard]] virtual bool IsEqual(const CBasicClass* pOther) const = 0;
     /// Answers whether every field that the class tests lies in its range.
-    virtual bool IsValid() const = 0;
+    [[nodiscard]] virtual bool IsValid() const = 0;
 
   protected:
     /// Protected, so that no object is assigned through a reference to the

@@ -9,6 +9,7 @@
 #ifndef HOUSE_CORE_FUNCTIONREF_H
 #define HOUSE_CORE_FUNCTIONREF_H
 
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -20,8 +21,9 @@ class CFunctionRef;
 
 /// Refers to a callable object invocable as Result(Args...), without owning
 /// or copying it: the reference is valid while the object lives, so it is
-/// meant for parameters, never for storing. Calling it calls the object
-/// (const-qualified or not, as it was referred to) with the arguments.
+/// meant for parameters, never for storing. Calling it invokes the object
+/// (const-qualified or not, as it was referred to) with the arguments, as
+/// std::invoke does: a pointer to member is called on its first argument.
 template <class Result, class... Args>
 class CFunctionRef<Result(Args...)> {
   public:
@@ -47,10 +49,18 @@ class CFunctionRef<Result(Args...)> {
 
   private:
     // The object's type, with its const, is kept in the call thunk: the
-    // const dropped when it was stored is given back before the call.
+    // const dropped when it was stored is given back before the call. The
+    // constructor admits what std::is_invocable_r admits, so the call is
+    // std::invoke's, and a reference that returns void discards the result.
     template <class Function>
     static Result Call(void* pObject, Args... args) {
-        return (*static_cast<Function*>(pObject))(std::forward<Args>(args)...);
+        if constexpr (std::is_void_v<Result>) {
+            static_cast<void>(std::invoke(*static_cast<Function*>(pObject),
+                                          std::forward<Args>(args)...));
+        } else {
+            return std::invoke(*static_cast<Function*>(pObject),
+                               std::forward<Args>(args)...);
+        }
     }
 
     void* m_pObject;

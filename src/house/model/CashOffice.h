@@ -29,31 +29,41 @@ class HOUSE_API CCashOffice : public CRoom {
     ~CCashOffice() override;
 
     /// The room text, then " Counter no. <counter>." and a line break.
-    std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override;
     /// Four lines: the room's dump, then the counter section.
-    std::string DebugInfo() const override;
-    std::string ClassName() const override;
+    [[nodiscard]] std::string DebugInfo() const override;
+    [[nodiscard]] std::string ClassName() const override;
     /// @copydoc CBasicClass::Assign
     /// Accepts only a cash office; a plain room is refused.
     bool Assign(const CBasicClass* pOther) override;
     /// @copydoc CBasicClass::IsEqual
     /// Accepts only a cash office; false for the cash office itself.
-    bool IsEqual(const CBasicClass* pOther) const override;
-    bool IsValid() const override;
+    [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;
+    [[nodiscard]] bool IsValid() const override;
 
     /// Takes other's room number, area and counter number. Virtual, so that
     /// Assign reaches it through the virtual table.
     virtual CCashOffice& operator=(const CCashOffice& other);
     /// Equal when the room parts and the counter numbers are equal.
-    virtual bool operator==(const CCashOffice& other) const;
+    ///
+    /// With a plain room on the right, `cash == room` depends on the
+    /// standard. C++17: it does not compile, since this operator hides
+    /// CRoom's and takes only a cash office. C++20: it compiles as the
+    /// reversed `room == cash`, which is CRoom's operator and compares the
+    /// room parts alone, so it may answer true where `cash.IsEqual(&room)`
+    /// answers false. `room == cash` compares the room parts in both
+    /// standards, and `!=` goes as `==` does in each case.
+    [[nodiscard]] virtual bool operator==(const CCashOffice& other) const;
     /// The negation of the equality operator (reached, like Assign and
     /// IsEqual, through the virtual table).
-    bool operator!=(const CCashOffice& other) const {
+    [[nodiscard]] bool operator!=(const CCashOffice& other) const {
         return !(*this == other);
     }
 
     /// The counter's number, as stored.
-    std::int32_t NumberOfCounter() const noexcept { return m_nNumberOfCounter; }
+    [[nodiscard]] std::int32_t NumberOfCounter() const noexcept {
+        return m_nNumberOfCounter;
+    }
 
   private:
     std::int32_t m_nNumberOfCounter;

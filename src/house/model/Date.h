@@ -31,7 +31,7 @@ HOUSE_API void GetCurrentDateTime(std::uint32_t& nDay, std::uint32_t& nMonth,
 
 /// Answers whether nYear is a leap year in the Gregorian rule: divisible by 4,
 /// and by 400 or not by 100. Year 0 is a leap year.
-HOUSE_API bool IsLeapYear(std::uint32_t nYear);
+[[nodiscard]] HOUSE_API bool IsLeapYear(std::uint32_t nYear);
 
 class HOUSE_API CDate : public CBasicClass {
   public:
@@ -46,37 +46,39 @@ class HOUSE_API CDate : public CBasicClass {
 
     /// "DD.MM.Y - hh:mm:ss": every field but the year two digits wide with
     /// leading zeros; the year as many digits as it needs; no line break.
-    std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override;
     /// Seven lines: the header, then one line per field.
-    std::string DebugInfo() const override;
-    std::string ClassName() const override;
+    [[nodiscard]] std::string DebugInfo() const override;
+    [[nodiscard]] std::string ClassName() const override;
     /// @copydoc CBasicClass::Assign
     /// Answers false for the date itself, copying nothing.
     bool Assign(const CBasicClass* pOther) override;
     /// @copydoc CBasicClass::IsEqual
     /// Answers true for the date itself.
-    bool IsEqual(const CBasicClass* pOther) const override;
-    bool IsValid() const override;
+    [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;
+    [[nodiscard]] bool IsValid() const override;
 
     /// The day of the month, as stored.
-    std::uint32_t Day() const noexcept { return m_nDay; }
+    [[nodiscard]] std::uint32_t Day() const noexcept { return m_nDay; }
     /// The month, January being 1, as stored.
-    std::uint32_t Month() const noexcept { return m_nMonth; }
+    [[nodiscard]] std::uint32_t Month() const noexcept { return m_nMonth; }
     /// The year as a full number (1978, not 78), as stored.
-    std::uint32_t Year() const noexcept { return m_nYear; }
+    [[nodiscard]] std::uint32_t Year() const noexcept { return m_nYear; }
     /// The hour of the day, as stored.
-    std::uint32_t Hour() const noexcept { return m_nHour; }
+    [[nodiscard]] std::uint32_t Hour() const noexcept { return m_nHour; }
     /// The minute, as stored.
-    std::uint32_t Minute() const noexcept { return m_nMinute; }
+    [[nodiscard]] std::uint32_t Minute() const noexcept { return m_nMinute; }
     /// The second, as stored.
-    std::uint32_t Second() const noexcept { return m_nSecond; }
+    [[nodiscard]] std::uint32_t Second() const noexcept { return m_nSecond; }
 
     /// Takes other's six values.
     CDate& operator=(const CDate& other);
     /// Equal when all six fields are pairwise equal.
-    bool operator==(const CDate& other) const;
+    [[nodiscard]] bool operator==(const CDate& other) const;
     /// The negation of the equality operator.
-    bool operator!=(const CDate& other) const { return !(*this == other); }
+    [[nodiscard]] bool operator!=(const CDate& other) const {
+        return !(*this == other);
+    }
 
   private:
     std::uint32_t m_nDay = 0;

@@ -15,9 +15,10 @@ namespace {
 
 constexpr const char* kClassName = "CException";
 // The text's and the dump's own pieces, besides the message (and the
-// source's text).
+// source's text): the dump's with the widest address, "0x" and two hex
+// digits for each byte of a pointer.
 constexpr std::size_t kTextSize = 19;
-constexpr std::size_t kDumpSize = 76;
+constexpr std::size_t kDumpSize = 59 + 2 * sizeof(const void*);
 
 // Marks an error object as having its text built on this thread for as long
 // as it lives. The marks form a chain of stack frames, innermost first, so

@@ -39,16 +39,16 @@ class HOUSE_API CException : public CBasicClass {
 
     /// "Exception <message> thrown." and a line break, then the source's own
     /// description unchanged (nothing more when it is empty).
-    std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override;
     /// Three lines: the header, the message, the source's address.
-    std::string DebugInfo() const override;
-    std::string ClassName() const override;
+    [[nodiscard]] std::string DebugInfo() const override;
+    [[nodiscard]] std::string ClassName() const override;
     bool Assign(const CBasicClass* pOther) override;
     /// @copydoc CBasicClass::IsEqual
     /// False for the error object itself.
-    bool IsEqual(const CBasicClass* pOther) const override;
+    [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;
     /// True when there is a source.
-    bool IsValid() const override;
+    [[nodiscard]] bool IsValid() const override;
 
     /// Takes other's message and refers to other's source.
     CException& operator=(const CException& other);
@@ -56,14 +56,20 @@ class HOUSE_API CException : public CBasicClass {
     CException& operator=(CException&& other) noexcept;
     /// Equal when the messages hold the same bytes and the sources are the
     /// same object (or both null); the sources are never compared by value.
-    bool operator==(const CException& other) const;
+    [[nodiscard]] bool operator==(const CException& other) const;
     /// The negation of the equality operator.
-    bool operator!=(const CException& other) const { return !(*this == other); }
+    [[nodiscard]] bool operator!=(const CException& other) const {
+        return !(*this == other);
+    }
 
     /// The message, as stored (all its bytes, a zero byte among them).
-    const std::string& Error() const noexcept { return m_strError; }
+    [[nodiscard]] const std::string& Error() const noexcept {
+        return m_strError;
+    }
     /// The object that raised the error, not owned; null when there is none.
-    const CBasicClass* Source() const noexcept { return m_pSource; }
+    [[nodiscard]] const CBasicClass* Source() const noexcept {
+        return m_pSource;
+    }
 
   private:
     std::string m_strError;

@@ -31,35 +31,40 @@ class HOUSE_API CRoom : public CBasicClass {
 
     /// Room text "Room no. <number> covers an area of <area> square feet."
     /// and a line break.
-    std::string ToString() const override;
+    [[nodiscard]] std::string ToString() const override;
     /// Two lines: the header, then area and room number on one line.
-    std::string DebugInfo() const override;
-    std::string ClassName() const override;
+    [[nodiscard]] std::string DebugInfo() const override;
+    [[nodiscard]] std::string ClassName() const override;
     /// @copydoc CBasicClass::Assign
     /// Accepts a room or an object derived from one (its room part is used).
     bool Assign(const CBasicClass* pOther) override;
     /// @copydoc CBasicClass::IsEqual
     /// Accepts a room or a derived object; false for the room itself.
-    bool IsEqual(const CBasicClass* pOther) const override;
+    [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;
     /// Both the area and the room number lie from 1 to 100.
-    bool IsValid() const override;
+    [[nodiscard]] bool IsValid() const override;
 
     /// The room's number, as stored.
-    std::int32_t NumberOfRoom() const noexcept { return m_nNumberOfRoom; }
+    [[nodiscard]] std::int32_t NumberOfRoom() const noexcept {
+        return m_nNumberOfRoom;
+    }
     /// The area in square feet, as stored.
-    std::int32_t Area() const noexcept { return m_nArea; }
+    [[nodiscard]] std::int32_t Area() const noexcept { return m_nArea; }
 
-    /// Takes other's area, then its room number.
+    /// Takes other's room number, then its area: the defaulted assignment
+    /// assigns the members in the order of their declaration.
     CRoom& operator=(const CRoom& other) = default;
     /// Equal when the room numbers and the areas are equal. Defined here, so
     /// that the house's searches, which compare every stored room, compile
     /// it into their loops rather than call it once per room.
-    bool operator==(const CRoom& other) const {
+    [[nodiscard]] bool operator==(const CRoom& other) const {
         return m_nArea == other.m_nArea &&
                m_nNumberOfRoom == other.m_nNumberOfRoom;
     }
     /// The negation of the equality operator.
-    bool operator!=(const CRoom& other) const { return !(*this == other); }
+    [[nodiscard]] bool operator!=(const CRoom& other) const {
+        return !(*this == other);
+    }
 
   protected:
     std::int32_t m_nNumberOfRoom;  ///< The room's number; valid from 1 to 100.
