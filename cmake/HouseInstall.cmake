@@ -176,6 +176,7 @@ if(HOUSE_IS_TOP_LEVEL AND EXISTS "${house_debian_changelog}")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
         "${house_debian_changelog}")
     file(STRINGS "${house_debian_changelog}" house_newest LIMIT_COUNT 1)
+    string(REPLACE "\\;" ";" house_newest "${house_newest}")
     string(REPLACE "." "\\." house_version_pattern "${PROJECT_VERSION}")
     if(NOT house_newest MATCHES "^house \\(${house_version_pattern}\\) ")
         message(FATAL_ERROR "debian/changelog begins with '${house_newest}': "
