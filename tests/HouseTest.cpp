@@ -709,6 +709,9 @@ TEST(HouseDeathTest, DestroyingAHouseDuringItsTraversalIsCaught) {
     // at once rather than reading the rooms that were freed.
     g_pDuringTraversal = [](CHouse& house) {
         house.~CHouse();
+        // cppcheck takes the object that placement new makes for one it
+        // reads before it is made.
+        // cppcheck-suppress legacyUninitvar
         auto* const pRebuilt =
             ::new (static_cast<void*>(&house)) CHouse(HouseWith({CRoom(1, 1)}));
         EXPECT_TRUE(pRebuilt->Find(CRoom(1, 1)));
