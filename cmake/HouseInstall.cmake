@@ -104,8 +104,9 @@ if(TARGET house-demo)
 endif()
 
 # The CMake package: find_package(house CONFIG) accepts any version of the
-# same major version. The static and the shared library export the same targets from files of
-# their own, so that one prefix may hold both; house-config.cmake chooses.
+# same major version. The static and the shared library export the same
+# targets from files of their own, so that one prefix may hold both;
+# house-config.cmake chooses.
 install(EXPORT house-targets
     NAMESPACE house::
     FILE house-${house_kind}-targets.cmake
