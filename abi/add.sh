@@ -24,5 +24,5 @@ cmake --preset shared >/dev/null
 cmake --build --preset shared
 mkdir -p "abi/$version"
 abidw --no-corpus-path --no-comp-dir-path --no-show-locs \
-    --out-file "$baseline" "build/shared/src/house/libhouse.so.$major"
+    --out-file "$baseline" "build/shared/libhouse.so.$major"
 echo "$baseline written: commit it with the release"

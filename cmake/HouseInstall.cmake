@@ -2,13 +2,9 @@
 # house.pc. The Debian packages (debian/) install through them.
 #
 # Installed, in three components that the Debian packages follow:
-#   runtime  the shared library libhouse.so.<major> (package
-#            libhouse<major>)
-#   dev      the public headers in <includedir>/house/, in their folders
-#            core/, model/ and container/, so that users write
-#            #include "house/model/Room.h" as the library itself does and
-#            the library owns one folder of <includedir>, named after
-#            itself, with the generated house/core/BuildConfig.h; the
+#   runtime  the shared library libhouse.so.<major> (package libhouse<major>)
+#   dev      the public headers in <includedir>/house/, in the folders of the
+#            source tree, with the generated house/core/BuildConfig.h; the
 #            static library or the shared library's .so link; the CMake
 #            package and house.pc (package libhouse-dev)
 #   demo     house-demo and its manual page (package house-demo)
@@ -21,13 +17,6 @@ set(HOUSE_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/house"
 # A distribution's package states the licence in its own copyright file, and
 # one more licence file beside it is one too many: it turns this off.
 option(HOUSE_INSTALL_LICENSE "Install LICENSE into <datarootdir>/doc/house" ON)
-
-get_target_property(house_library_type house_house TYPE)
-if(house_library_type STREQUAL "SHARED_LIBRARY")
-    set(house_kind shared)
-else()
-    set(house_kind static)
-endif()
 
 # Whether the libdir is one of the folders that the toolchain searches by
 # itself. CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES names /lib, /usr/lib and
@@ -62,22 +51,20 @@ endforeach()
 # tree's run paths are $ORIGIN-relative too, so that no build folder reaches
 # a linked file (its build ID included): two builds in two folders give the
 # same files.
-if(house_kind STREQUAL "shared" AND NOT CMAKE_INSTALL_RPATH)
-    set_target_properties(house_house PROPERTIES BUILD_RPATH_USE_ORIGIN ON)
+if(BUILD_SHARED_LIBS AND NOT CMAKE_INSTALL_RPATH)
+    set_target_properties(house PROPERTIES BUILD_RPATH_USE_ORIGIN ON)
     if(TARGET house-demo)
         set_target_properties(house-demo PROPERTIES BUILD_RPATH_USE_ORIGIN ON)
-    endif()
-    if(NOT HOUSE_INSTALL_SYSTEM_LIBDIR)
-        file(RELATIVE_PATH house_bin_to_lib "${CMAKE_INSTALL_FULL_BINDIR}"
-            "${CMAKE_INSTALL_FULL_LIBDIR}")
-        if(TARGET house-demo)
+        if(NOT HOUSE_INSTALL_SYSTEM_LIBDIR)
+            file(RELATIVE_PATH house_bin_to_lib "${CMAKE_INSTALL_FULL_BINDIR}"
+                "${CMAKE_INSTALL_FULL_LIBDIR}")
             set_target_properties(house-demo PROPERTIES
                 INSTALL_RPATH "\$ORIGIN/${house_bin_to_lib}")
         endif()
     endif()
 endif()
 
-install(TARGETS house_house
+install(TARGETS house
     EXPORT house-targets
     INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}"
     ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT dev
@@ -91,8 +78,15 @@ install(DIRECTORY "${PROJECT_SOURCE_DIR}/src/house"
     COMPONENT dev
     FILES_MATCHING PATTERN "*.h"
     PATTERN "internal" EXCLUDE)
-install(FILES "${HOUSE_GENERATED_INCLUDE_DIR}/house/core/BuildConfig.h"
-    DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/house/core"
+# house/core/BuildConfig.h, from the record of src/house/core/BuildConfig.cpp
+# in the library file that this install takes: the modes as they were when
+# the library was compiled, in whatever configuration.
+install(CODE "
+    set(house_library \"$<TARGET_FILE:house>\")
+    set(house_config_in \"${PROJECT_SOURCE_DIR}/cmake/BuildConfig.h.in\")
+    set(house_config \"${PROJECT_BINARY_DIR}/BuildConfig-$<CONFIG>/BuildConfig.h\")
+    set(house_config_dir \"${CMAKE_INSTALL_INCLUDEDIR}/house/core\")
+    include(\"${CMAKE_CURRENT_LIST_DIR}/HouseBuildConfig.cmake\")"
     COMPONENT dev)
 if(TARGET house-demo)
     install(TARGETS house-demo RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
@@ -107,6 +101,11 @@ endif()
 # same major version. The static and the shared library export the same
 # targets from files of their own, so that one prefix may hold both;
 # house-config.cmake chooses.
+if(BUILD_SHARED_LIBS)
+    set(house_kind shared)
+else()
+    set(house_kind static)
+endif()
 install(EXPORT house-targets
     NAMESPACE house::
     FILE house-${house_kind}-targets.cmake
@@ -147,11 +146,8 @@ if(NOT HOUSE_PC_RELOCATABLE OR IS_ABSOLUTE "${house_pc_dir}"
         OR house_pc_dir MATCHES "^\\.\\.(/|$)")
     string(REGEX REPLACE "(.)/+$" "\\1" HOUSE_PC_PREFIX "${house_prefix}")
 else()
-    string(REGEX MATCHALL "[^/]+" house_pc_parts "${house_pc_dir}")
-    set(HOUSE_PC_PREFIX "\${pcfiledir}")
-    foreach(part IN LISTS house_pc_parts)
-        string(APPEND HOUSE_PC_PREFIX "/..")
-    endforeach()
+    string(REGEX REPLACE "[^/]+" ".." house_pc_up "${house_pc_dir}")
+    set(HOUSE_PC_PREFIX "\${pcfiledir}/${house_pc_up}")
 endif()
 foreach(dir LIBDIR INCLUDEDIR)
     if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
@@ -168,19 +164,4 @@ install(FILES "${house_pc}" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig"
 if(HOUSE_INSTALL_LICENSE)
     install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"
         DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/house" COMPONENT dev)
-endif()
-
-# The Debian packaging (debian/) packages this version: the newest entry of
-# its changelog must name it, as CHANGELOG.md does.
-set(house_debian_changelog "${PROJECT_SOURCE_DIR}/debian/changelog")
-if(HOUSE_IS_TOP_LEVEL AND EXISTS "${house_debian_changelog}")
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-        "${house_debian_changelog}")
-    file(STRINGS "${house_debian_changelog}" house_newest LIMIT_COUNT 1)
-    string(REPLACE "\\;" ";" house_newest "${house_newest}")
-    string(REPLACE "." "\\." house_version_pattern "${PROJECT_VERSION}")
-    if(NOT house_newest MATCHES "^house \\(${house_version_pattern}\\) ")
-        message(FATAL_ERROR "debian/changelog begins with '${house_newest}': "
-            "it needs an entry for ${PROJECT_VERSION} (dch -v ${PROJECT_VERSION})")
-    endif()
 endif()

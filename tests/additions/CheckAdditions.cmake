@@ -1,28 +1,26 @@
-# Builds EveryAddition.cpp as a user would, with each compiler given and at
-# C++17 and C++20, warnings as errors, against the libraries of this build,
-# and runs each program.
+# Builds EveryAddition.cpp as a user would, with g++, clang++ and clang++-19
+# (those found) at C++17, C++20 and C++23 (-std=c++2b), warnings as errors, against the
+# library of this build, and runs each program.
 #
-#   cmake -DCOMPILERS=<c++;...> -DSOURCE=<EveryAddition.cpp> -DINCLUDE=<dirs>
-#         -DLIBRARIES=<library files> -DDEFINES=<-D...> -DWORK=<folder>
-#         -P CheckAdditions.cmake
-cmake_minimum_required(VERSION 3.20)
-
+#   cmake -DSOURCE=<EveryAddition.cpp> -DINCLUDE=<dir> -DLIBRARY=<file>
+#         -DDEFINES=<name;...> -DWORK=<folder> -P CheckAdditions.cmake
 file(REMOVE_RECURSE "${WORK}")
-list(TRANSFORM INCLUDE PREPEND "-I")
 file(MAKE_DIRECTORY "${WORK}")
-set(rpath "")
-foreach(library IN LISTS LIBRARIES)
-    get_filename_component(folder "${library}" DIRECTORY)
-    list(APPEND rpath "-Wl,-rpath,${folder}")
-endforeach()
-foreach(compiler IN LISTS COMPILERS)
-    get_filename_component(name "${compiler}" NAME)
-    foreach(standard 17 20)
+list(TRANSFORM DEFINES PREPEND "-D")
+get_filename_component(library_dir "${LIBRARY}" DIRECTORY)
+foreach(name g++ clang++ clang++-19)
+    find_program(compiler_${name} NAMES ${name})
+    set(compiler "${compiler_${name}}")
+    if(NOT compiler)
+        continue()
+    endif()
+    # g++ 12 and clang 14 know C++23 by its draft name only.
+    foreach(standard 17 20 2b)
         set(program "${WORK}/every_addition_${name}_${standard}")
         execute_process(
             COMMAND "${compiler}" -std=c++${standard} -Wall -Wextra -Wpedantic
-                    -Werror ${DEFINES} ${INCLUDE} "${SOURCE}" ${LIBRARIES}
-                    ${rpath} -pthread -o "${program}"
+                    -Werror ${DEFINES} "-I${INCLUDE}" "${SOURCE}" "${LIBRARY}"
+                    "-Wl,-rpath,${library_dir}" -pthread -o "${program}"
             RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
         if(NOT rc EQUAL 0)
             message(FATAL_ERROR "${name} -std=c++${standard} failed:\n${out}")

@@ -1,98 +1,108 @@
-# The consumer project beside this file, built as a user of house would
-# build it: against house installed into a fresh prefix in the build tree,
-# once with find_package and once with pkg-config, and with house's source
-# tree added as a subdirectory. The install runs first, as a fixture. The
-# installed programs run with no LD_LIBRARY_PATH: a shared install finds its
-# libraries by its run paths alone.
-set(consumer_script "${CMAKE_CURRENT_LIST_DIR}/CheckConsumer.cmake")
-set(consumer_work "${CMAKE_CURRENT_BINARY_DIR}/consumer")
-set(consumer_prefix "${consumer_work}/prefix")
-set(consumer_toolchain
-    "-DGENERATOR=${CMAKE_GENERATOR}"
-    "-DCXX=${CMAKE_CXX_COMPILER}"
-    "-DBUILD_TYPE=$<CONFIG>"
-    "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}"
-    "-DLINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
-    "-DSHARED=${BUILD_SHARED_LIBS}")
+# The consumer project beside this file, built and tested (its own tests
+# check what it prints) by ctest --build-and-test as a user of house builds
+# it: with house's source tree in it, and against house installed into a
+# prefix of this build tree. A relocatable install is moved after it is
+# made, and everything runs from where it was moved to.
 
-add_test(NAME Consumer.AddSubdirectory
-    COMMAND ${CMAKE_COMMAND} -DMODE=add_subdirectory
-            -DHOUSE=${PROJECT_SOURCE_DIR} -DWORK=${consumer_work}/subdirectory
-            ${consumer_toolchain} -P ${consumer_script})
+# house_add_project_test(<name> <project folder> <configure option>...): the
+# project configured with this build's compiler, flags and configuration
+# (and the options given, which win), built, and its tests run.
+function(house_add_project_test name project)
+    add_test(NAME ${name} COMMAND ${CMAKE_CTEST_COMMAND}
+        --build-and-test "${project}" "${CMAKE_CURRENT_BINARY_DIR}/projects/${name}"
+        --build-generator "${CMAKE_GENERATOR}"
+        --build-makeprogram "${CMAKE_MAKE_PROGRAM}"
+        --build-options
+            "-DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}"
+            "-DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS}"
+            "-DCMAKE_EXE_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
+            "-DCMAKE_BUILD_TYPE=$<CONFIG>"
+            ${ARGN}
+        --test-command "${CMAKE_CTEST_COMMAND}" --output-on-failure)
+endfunction()
+
+set(consumer "${CMAKE_CURRENT_LIST_DIR}")
+if(BUILD_SHARED_LIBS)
+    set(shared ON)
+else()
+    set(shared OFF)
+endif()
+
+# The source tree in a parent project whose Debug builds add -D_GLIBCXX_DEBUG
+# for every target, house's too; BUILD_TESTING as a project that uses CTest
+# has it: house's own tests must stay out all the same.
+house_add_project_test(Consumer.AddSubdirectory "${consumer}"
+    "-DHOUSE_SOURCE_DIR=${PROJECT_SOURCE_DIR}" -DBUILD_SHARED_LIBS=${shared}
+    -DBUILD_TESTING=ON -DTWO_ROOMS_DEBUG_MODE=ON -DCMAKE_BUILD_TYPE=Debug)
+house_add_project_test(Consumer.FetchContent "${consumer}" -DHOUSE_FETCH=ON
+    "-DFETCHCONTENT_SOURCE_DIR_HOUSE=${PROJECT_SOURCE_DIR}"
+    -DBUILD_SHARED_LIBS=${shared})
 
 if(NOT HOUSE_INSTALL)
     return()
 endif()
 
+set(work "${CMAKE_CURRENT_BINARY_DIR}/consumer")
+set(prefix "${work}/prefix")
+if(HOUSE_PC_RELOCATABLE)
+    set(installed "${work}/installed")
+else()
+    set(installed "${prefix}")
+endif()
+add_test(NAME Consumer.Clean
+    COMMAND ${CMAKE_COMMAND} -E rm -rf "${installed}" "${prefix}")
 add_test(NAME Consumer.Install
-    COMMAND ${CMAKE_COMMAND} -DMODE=install -DBUILD=${PROJECT_BINARY_DIR}
-            -DPREFIX=${consumer_prefix} -DCONFIG=$<CONFIG>
-            -P ${consumer_script})
-set_tests_properties(Consumer.Install PROPERTIES FIXTURES_SETUP HouseInstalled)
-
-add_test(NAME Consumer.FindPackage
-    COMMAND ${CMAKE_COMMAND} -DMODE=find_package -DPREFIX=${consumer_prefix}
-            -DWORK=${consumer_work}/find-package
-            ${consumer_toolchain} -P ${consumer_script})
-set_tests_properties(Consumer.FindPackage PROPERTIES
-    FIXTURES_REQUIRED HouseInstalled)
-
-add_test(NAME Consumer.InstalledHeaders
-    COMMAND ${CMAKE_COMMAND} -DMODE=headers -DPREFIX=${consumer_prefix}
-            -DWORK=${consumer_work}/headers
-            ${consumer_toolchain} -P ${consumer_script})
-set_tests_properties(Consumer.InstalledHeaders PROPERTIES
-    FIXTURES_REQUIRED HouseInstalled)
-
-# Configured for a system prefix (/usr, as the Debian packages are), the
-# install names its folders plainly: house.pc names /usr, which pkg-config
-# is told to read as the test's prefix, and house-demo carries no run path,
-# so it finds the library in the test's prefix by LD_LIBRARY_PATH alone.
-set(consumer_pc_prefix "")
-set(consumer_library_path "")
-if(NOT HOUSE_PC_RELOCATABLE)
-    set(consumer_pc_prefix "-DPC_PREFIX=${consumer_prefix}")
+    COMMAND ${CMAKE_COMMAND} --install "${PROJECT_BINARY_DIR}"
+            --prefix "${installed}" --config "$<CONFIG>")
+set_tests_properties(Consumer.Clean Consumer.Install PROPERTIES
+    FIXTURES_SETUP HouseInstalled)
+set_tests_properties(Consumer.Install PROPERTIES DEPENDS Consumer.Clean)
+if(HOUSE_PC_RELOCATABLE)
+    add_test(NAME Consumer.MovePrefix
+        COMMAND ${CMAKE_COMMAND} -E rename "${installed}" "${prefix}")
+    set_tests_properties(Consumer.MovePrefix PROPERTIES
+        FIXTURES_SETUP HouseInstalled DEPENDS Consumer.Install)
 endif()
-if(HOUSE_INSTALL_SYSTEM_LIBDIR AND BUILD_SHARED_LIBS)
-    set(consumer_library_path
-        "-DLIBRARY_PATH=${consumer_prefix}/${CMAKE_INSTALL_LIBDIR}")
-endif()
+
+house_add_project_test(Consumer.FindPackage "${consumer}"
+    "-DCMAKE_PREFIX_PATH=${prefix}" -DHOUSE_SHARED_LIBS=${shared}
+    -DEXPECT_SHARED_HOUSE=${shared})
+set(installed_tests Consumer.FindPackage)
 
 find_program(HOUSE_PKG_CONFIG NAMES pkg-config pkgconf)
 if(HOUSE_PKG_CONFIG)
-    add_test(NAME Consumer.PkgConfig
-        COMMAND ${CMAKE_COMMAND} -DMODE=pkg_config
-                -DPC_DIR=${consumer_prefix}/${CMAKE_INSTALL_LIBDIR}/pkgconfig
-                ${consumer_pc_prefix} -DWORK=${consumer_work}/pkg-config
-                ${consumer_toolchain} -P ${consumer_script})
-    set_tests_properties(Consumer.PkgConfig PROPERTIES
-        FIXTURES_REQUIRED HouseInstalled)
+    # Configured for a system prefix (/usr, as the Debian packages are),
+    # house.pc names /usr, which pkg-config is told to read as the prefix.
+    set(pc_prefix "")
+    if(NOT HOUSE_PC_RELOCATABLE)
+        set(pc_prefix "-DHOUSE_PC_PREFIX=${prefix}")
+    endif()
+    house_add_project_test(Consumer.PkgConfig "${consumer}" -DHOUSE_PKG_CONFIG=ON
+        ${pc_prefix} -DEXPECT_SHARED_HOUSE=${shared})
+    set_tests_properties(Consumer.PkgConfig PROPERTIES ENVIRONMENT
+        "PKG_CONFIG_PATH=${prefix}/${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+    list(APPEND installed_tests Consumer.PkgConfig)
 endif()
+
+add_test(NAME Consumer.InstalledHeaders
+    COMMAND ${CMAKE_COMMAND} "-DINCLUDE=${prefix}/${CMAKE_INSTALL_INCLUDEDIR}"
+            "-DCXX=${CMAKE_CXX_COMPILER}" "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}"
+            "-DPROGRAM=${consumer}/main.cpp"
+            -P "${consumer}/CheckHeaders.cmake")
+list(APPEND installed_tests Consumer.InstalledHeaders)
 
 if(TARGET house-demo)
+    # Installed for a system libdir, house-demo has no run path, and finds
+    # the library in the test's prefix by LD_LIBRARY_PATH alone.
+    set(library_path "")
+    if(HOUSE_INSTALL_SYSTEM_LIBDIR AND BUILD_SHARED_LIBS)
+        set(library_path "-DLIBRARY_PATH=${prefix}/${CMAKE_INSTALL_LIBDIR}")
+    endif()
     add_test(NAME Consumer.InstalledDemo
         COMMAND ${CMAKE_COMMAND}
-                -DDEMO=${consumer_prefix}/${CMAKE_INSTALL_BINDIR}/house-demo
-                -DMODE=report
-                -DEXPECTED=${CMAKE_CURRENT_LIST_DIR}/../demo/expected-report.txt
-                -DWORK=${consumer_work} -DCLEAN_ENV=ON ${consumer_library_path}
-                -P ${CMAKE_CURRENT_LIST_DIR}/../demo/CheckDemo.cmake)
-    set_tests_properties(Consumer.InstalledDemo PROPERTIES
-        FIXTURES_REQUIRED HouseInstalled)
+                "-DPROGRAM=${prefix}/${CMAKE_INSTALL_BINDIR}/house-demo"
+                "-DEXPECTED=${house_report}" -DCLEAN_ENV=ON ${library_path}
+                -P "${HOUSE_CHECK_OUTPUT}")
+    list(APPEND installed_tests Consumer.InstalledDemo)
 endif()
-
-# A prefix moved after the install still serves: house.pc and the run paths
-# name it relative to where they stand. A system prefix is not moved.
-if(HOUSE_PKG_CONFIG AND HOUSE_PC_RELOCATABLE)
-    set(consumer_moved_demo "")
-    if(TARGET house-demo)
-        set(consumer_moved_demo
-            "-DDEMO=${CMAKE_INSTALL_BINDIR}/house-demo"
-            "-DEXPECTED=${CMAKE_CURRENT_LIST_DIR}/../demo/expected-report.txt")
-    endif()
-    add_test(NAME Consumer.MovedPrefix
-        COMMAND ${CMAKE_COMMAND} -DMODE=moved -DBUILD=${PROJECT_BINARY_DIR}
-                -DCONFIG=$<CONFIG> -DWORK=${consumer_work}/moved
-                -DLIBDIR=${CMAKE_INSTALL_LIBDIR} ${consumer_moved_demo}
-                ${consumer_toolchain} -P ${consumer_script})
-endif()
+set_tests_properties(${installed_tests} PROPERTIES FIXTURES_REQUIRED HouseInstalled)

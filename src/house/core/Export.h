@@ -1,6 +1,6 @@
 /// @file
 /// HOUSE_API, the mark of every public class, function and object of the
-/// library.
+/// library; every public header includes this one.
 ///
 /// The library is built with its symbols hidden by default, so that a shared
 /// build exports the library's public names and nothing else. HOUSE_API
@@ -17,11 +17,20 @@
 #ifndef HOUSE_CORE_EXPORT_H
 #define HOUSE_CORE_EXPORT_H
 
-// Every public header includes this one, and so the check that the program
-// and the library agree on the standard library's layout.
+#if __cplusplus < 201703L
+#error "house needs C++17 or later: compile with -std=c++17 (or a later standard)"
+#endif
+
+// The installed library records how it was compiled, and a program compiled in
+// another standard library mode stops there (house/core/BuildConfig.h). A
+// build tree, where the library and its users are compiled together, and a
+// source tree have no record.
+#if !defined(HOUSE_IN_BUILD_TREE) && __has_include("house/core/BuildConfig.h")
 #include "house/core/BuildConfig.h"
+#endif
 
 #if defined(HOUSE_SHARED)
+/// Exports a public name from the shared library; empty in a static build.
 #define HOUSE_API __attribute__((visibility("default")))
 #else
 #define HOUSE_API

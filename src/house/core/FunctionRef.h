@@ -14,6 +14,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "house/core/Export.h"
+
 namespace house::detail {
 
 template <class Signature>

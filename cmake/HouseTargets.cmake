@@ -1,0 +1,28 @@
+# Helpers for house's own targets.
+
+# house_target_warnings(<target>): our strict warning flags, PRIVATE to the
+# target so that they never reach users; -Werror only when HOUSE_WERROR is on.
+function(house_target_warnings target)
+    if(NOT HOUSE_WARNINGS)
+        return()
+    endif()
+    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        target_compile_options(${target} PRIVATE
+            -Wall -Wextra -Wpedantic -Wshadow -Wconversion)
+        if(HOUSE_WERROR)
+            target_compile_options(${target} PRIVATE -Werror)
+        endif()
+    endif()
+endfunction()
+
+# house_add_library_sources(<target>): compiles the library's own sources
+# into the target, for the test programs that need a copy of their own (a
+# smaller room limit, the library's objects before the program's, the
+# fuzzer's coverage).
+function(house_add_library_sources target)
+    target_sources(${target} PRIVATE ${house_sources})
+    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    target_compile_features(${target} PUBLIC cxx_std_17)
+    target_compile_definitions(${target} PUBLIC HOUSE_IN_BUILD_TREE)
+    house_target_warnings(${target})
+endfunction()
