@@ -2,15 +2,13 @@
 # Adds the ABI baseline of a release: the abidw description of the shared
 # library libhouse.so.<major>, from the `shared` preset's build (made here),
 # as abi/<version>/libhouse.so.<major>.abi, where <version> is the
-# project's version in CMakeLists.txt. Run it once, for the release, and
-# commit the file alone in that release's commit. A baseline records what
-# was released: this script never writes over one, and .ci/abi fails when
-# git history shows one changed after the commit that added it.
+# project's version in CMakeLists.txt. It never writes over a baseline;
+# CONTRIBUTING.md ("Releases and the ABI") says when a release runs it and
+# what becomes of the file.
 #
 #   abi/add.sh
 #
-# Needs abigail-tools. CONTRIBUTING.md says when a release needs a new
-# SOVERSION.
+# Needs abigail-tools.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 version=$(sed -n 's/^ *VERSION \([0-9.]*\)$/\1/p' CMakeLists.txt)
