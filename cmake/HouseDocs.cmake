@@ -1,14 +1,17 @@
 # `docs`: HTML from the comments of the public headers and the main page
-# docs/mainpage.md, built with Doxygen into <build>/docs/html when Doxygen is
-# found. Only the top-level project offers the target, since its name is a
-# common one.
+# docs/mainpage.md, built with Doxygen into <build>/docs/html. Without
+# Doxygen at configure time, the target says so and fails. Only the
+# top-level project offers the target, since its name is a common one.
 if(NOT HOUSE_IS_TOP_LEVEL)
     return()
 endif()
 find_package(Doxygen QUIET)
 if(NOT DOXYGEN_FOUND)
-    message(STATUS "house: no `docs` target, since Doxygen was not found: "
-        "install it (apt-get install doxygen) and configure again")
+    add_custom_target(docs
+        COMMAND ${CMAKE_COMMAND} -E echo "house: the docs need Doxygen, which"
+            "configure did not find: install it (apt-get install doxygen) and"
+            "configure again"
+        COMMAND ${CMAKE_COMMAND} -E false)
     return()
 endif()
 

@@ -29,8 +29,9 @@
 #include "house/core/BuildConfig.h"
 #endif
 
-#if defined(HOUSE_SHARED)
+/// @def HOUSE_API
 /// Exports a public name from the shared library; empty in a static build.
+#if defined(HOUSE_SHARED)
 #define HOUSE_API __attribute__((visibility("default")))
 #else
 #define HOUSE_API
