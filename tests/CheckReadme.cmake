@@ -1,6 +1,7 @@
 # The README shows what the code is: its usage example is the consumer
-# project's main.cpp with that project's expected output, and its class
-# diagram has the classes in their folders with the code's inheritance.
+# project's main.cpp with that project's expected output, its FetchContent
+# lines are the consumer project's, and its class diagram has the classes
+# in their folders with the code's inheritance.
 #   -DROOT=<source tree>
 file(READ "${ROOT}/README.md" readme)
 set(failures "")
@@ -39,6 +40,17 @@ file(READ "${ROOT}/tests/consumer/expected-output.txt" expected)
 if(NOT output STREQUAL expected)
     string(APPEND failures "\nthe example's output is not "
         "tests/consumer/expected-output.txt:\n${output}")
+endif()
+
+block_after("fetched by CMake" "```cmake" fetch)
+file(READ "${ROOT}/tests/consumer/CMakeLists.txt" consumer)
+string(REGEX MATCH "FetchContent_Declare[^)]*[)]" declared "${fetch}")
+string(REGEX REPLACE "\n *" " " declared "${declared}")
+string(REGEX REPLACE "\n *" " " consumer "${consumer}")
+string(FIND "${consumer}" "${declared}" at)
+if(NOT declared OR at LESS 0)
+    string(APPEND failures "\nthe FetchContent lines (${declared}) are not "
+        "tests/consumer/CMakeLists.txt's")
 endif()
 
 block_after("## Classes" "```mermaid" diagram)
