@@ -24,6 +24,8 @@ using house::detail::CheckedAssign;
 using house::detail::CheckedIsEqual;
 using house::detail::CTextWriter;
 using house::detail::DescribeIfValid;
+using house::detail::kDateTextSize;
+using house::detail::kRoomLineSize;
 using house::detail::WriteDateDescription;
 using house::detail::WriteRoomDescription;
 using house::detail::WriteText;
@@ -45,12 +47,11 @@ constexpr std::size_t DecimalDigits(std::size_t nValue) {
     return nDigits;
 }
 
-// The longest pieces of the texts, so that a text is allocated once: a
-// valid date is at most 27 characters (a year of ten digits), a valid room
-// line at most 48 (both numbers 100), and the count has at most the digits
+// The longest pieces of the texts, so that a text is allocated once: the
+// longest date and room line (Descriptions.h), and a count with the digits
 // of the most rooms a house can hold.
-constexpr std::size_t kDateWidth = 27;
-constexpr std::size_t kRoomLineWidth = 48;
+constexpr std::size_t kDateWidth = kDateTextSize;
+constexpr std::size_t kRoomLineWidth = kRoomLineSize;
 constexpr std::size_t kCountWidth = DecimalDigits(kMaxRooms + 1);
 // "The house was founded on <date> and consists of <count> rooms: \n"
 constexpr std::size_t kTextHeadSize = 25 + kDateWidth + 17 + kCountWidth + 9;

@@ -41,9 +41,8 @@ class HOUSE_API CBasicClass {
     /// Returns a new text describing the object, or empty text when the
     /// object's own IsValid answers false.
     [[nodiscard]] virtual std::string ToString() const = 0;
-    /// Returns a new text listing the stored values, valid or not, except
-    /// that a house shows its date and its rooms by their descriptions,
-    /// which are empty for an invalid date or room.
+    /// Returns a new text listing the stored values, valid or not; a class
+    /// that holds objects of the family says how it shows them.
     [[nodiscard]] virtual std::string DebugInfo() const = 0;
     /// Returns the name of the object's class, whatever its values.
     [[nodiscard]] virtual std::string ClassName() const = 0;
@@ -52,7 +51,8 @@ class HOUSE_API CBasicClass {
     /// leaves the object unchanged otherwise, also for a null pointer.
     virtual bool Assign(const CBasicClass* pOther) = 0;
     /// Answers whether `*pOther` is of this object's class (or derived from it)
-    /// and equal to this object; false for a null pointer or another class.
+    /// and equal to this object; false for a null pointer, another class and
+    /// this very object (a class that answers otherwise for itself says so).
     [[nodiscard]] virtual bool IsEqual(const CBasicClass* pOther) const = 0;
     /// Answers whether every field that the class tests lies in its range.
     [[nodiscard]] virtual bool IsValid() const = 0;
@@ -64,9 +64,9 @@ class HOUSE_API CBasicClass {
 };
 
 /// Writes the object's description, its ToString text, into a stream as a
-/// zero-terminated text: up to the first zero byte that the text may hold,
-/// which is the library's rule for every text written into a stream. An
-/// invalid object writes nothing. The stream's width, if one is set, applies
+/// zero-terminated text: up to the first zero byte that the text may hold.
+/// This is the library's rule for every text that it writes into a stream
+/// or into another text. An invalid object writes nothing. The stream's width, if one is set, applies
 /// to the whole text, as for any text written with <<.
 inline std::ostream& operator<<(std::ostream& os, const CBasicClass& object) {
     const std::string strText = object.ToString();

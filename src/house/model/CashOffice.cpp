@@ -10,6 +10,8 @@ using house::detail::CheckedAssign;
 using house::detail::CheckedIsEqual;
 using house::detail::CTextWriter;
 using house::detail::DescribeIfValid;
+using house::detail::kRoomDumpSize;
+using house::detail::kRoomLineSize;
 using house::detail::WriteDumpHeader;
 using house::detail::WriteRoomDescription;
 using house::detail::WriteRoomDump;
@@ -17,10 +19,11 @@ using house::detail::WriteRoomDump;
 namespace {
 
 constexpr const char* kClassName = "CCashOffice";
-// The longest text: the longest room line and a counter of 100.
-constexpr std::size_t kTextSize = 66;
-// The longest dump: the room's and a counter of eleven characters.
-constexpr std::size_t kDumpSize = 162;
+// The longest text: the longest room line and " Counter no. 100.\n".
+constexpr std::size_t kTextSize = kRoomLineSize + 13 + 3 + 2;
+// The longest dump: the room's, "DEBUG info for 'CCashOffice'\n" and
+// "      m_nNumberOfCounter = <counter>\n" with eleven characters.
+constexpr std::size_t kDumpSize = kRoomDumpSize + 29 + 27 + 11 + 1;
 
 }  // namespace
 

@@ -14,13 +14,12 @@ using house::detail::CheckedIsEqual;
 using house::detail::CTextWriter;
 using house::detail::DescribeIfValid;
 using house::detail::ESelfComparison;
+using house::detail::kDateTextSize;
 using house::detail::WriteDateText;
 
 namespace {
 
 constexpr const char* kClassName = "CDate";
-// The longest text: a year of ten digits.
-constexpr std::size_t kTextSize = 27;
 // The longest dump: six numbers of ten digits.
 constexpr std::size_t kDumpSize = 197;
 
@@ -75,7 +74,7 @@ CDate::CDate(std::uint32_t nDay, std::uint32_t nMonth, std::uint32_t nYear,
 CDate::~CDate() = default;
 
 std::string CDate::ToString() const {
-    return DescribeIfValid(*this, kTextSize, [this](CTextWriter& writer) {
+    return DescribeIfValid(*this, kDateTextSize, [this](CTextWriter& writer) {
         WriteDateText(writer, *this);
     });
 }

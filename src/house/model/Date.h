@@ -5,8 +5,7 @@
 ///
 /// A date stores any six values; only IsValid tells a well-formed date from
 /// another (months 1 to 12, days up to the month's length with February's
-/// leap day, 00:00:00 to 23:59:59; every year is accepted). Unlike the other
-/// classes of the family, a date compared with itself is equal.
+/// leap day, 00:00:00 to 23:59:59; every year is accepted).
 ///
 /// Threads: as every class of the family (see CBasicClass). Reading the
 /// current local time (localtime_r) is safe from several threads at once.
@@ -50,11 +49,9 @@ class HOUSE_API CDate : public CBasicClass {
     /// Seven lines: the header, then one line per field.
     [[nodiscard]] std::string DebugInfo() const override;
     [[nodiscard]] std::string ClassName() const override;
-    /// @copydoc CBasicClass::Assign
-    /// Answers false for the date itself, copying nothing.
     bool Assign(const CBasicClass* pOther) override;
     /// @copydoc CBasicClass::IsEqual
-    /// Answers true for the date itself.
+    /// Answers true for the date itself, unlike the other classes.
     [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;
     [[nodiscard]] bool IsValid() const override;
 

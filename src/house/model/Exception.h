@@ -2,8 +2,10 @@
 /// @class CException house/model/Exception.h "house/model/Exception.h"
 /// The library's error object: a message and the object that raised it.
 ///
-/// It is the only exception the library throws (by value; catch it as
-/// CException or as CBasicClass). It refers to its source without owning it:
+/// It is the one error that the library raises of its own: CHouse::Insert
+/// throws it by value on a full house (catch it as CException or as
+/// CBasicClass); beside it, a failed allocation throws std::bad_alloc. It
+/// refers to its source without owning it:
 /// the source must outlive every call of ToString, which asks the source for
 /// its own description; the dump, the copies and the comparison use only the
 /// pointer's value. An error object is valid exactly when it has a source.
@@ -44,8 +46,6 @@ class HOUSE_API CException : public CBasicClass {
     [[nodiscard]] std::string DebugInfo() const override;
     [[nodiscard]] std::string ClassName() const override;
     bool Assign(const CBasicClass* pOther) override;
-    /// @copydoc CBasicClass::IsEqual
-    /// False for the error object itself.
     [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;
     /// True when there is a source.
     [[nodiscard]] bool IsValid() const override;

@@ -1,7 +1,5 @@
 #include "house/model/Room.h"
 
-#include <cstddef>
-
 #include "house/core/internal/CheckedOps.h"
 #include "house/core/internal/TextBuilder.h"
 #include "house/model/internal/Descriptions.h"
@@ -11,17 +9,10 @@ using house::detail::CheckedIsEqual;
 using house::detail::CTextWriter;
 using house::detail::DescribeIfValid;
 using house::detail::kRoomClassName;
+using house::detail::kRoomDumpSize;
+using house::detail::kRoomLineSize;
 using house::detail::WriteRoomDump;
 using house::detail::WriteRoomLine;
-
-namespace {
-
-// The longest room line: both numbers 100.
-constexpr std::size_t kTextSize = 48;
-// The longest dump: both numbers of eleven characters.
-constexpr std::size_t kDumpSize = 94;
-
-}  // namespace
 
 CRoom::CRoom(std::int32_t nNumberOfRoom, std::int32_t nArea)
     : m_nNumberOfRoom(nNumberOfRoom), m_nArea(nArea) {}
@@ -29,13 +20,13 @@ CRoom::CRoom(std::int32_t nNumberOfRoom, std::int32_t nArea)
 CRoom::~CRoom() = default;
 
 std::string CRoom::ToString() const {
-    return DescribeIfValid(*this, kTextSize, [this](CTextWriter& writer) {
+    return DescribeIfValid(*this, kRoomLineSize, [this](CTextWriter& writer) {
         WriteRoomLine(writer, *this);
     });
 }
 
 std::string CRoom::DebugInfo() const {
-    CTextWriter writer(kDumpSize);
+    CTextWriter writer(kRoomDumpSize);
     WriteRoomDump(writer, *this);
     return writer.Take();
 }

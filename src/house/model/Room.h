@@ -39,7 +39,7 @@ class HOUSE_API CRoom : public CBasicClass {
     /// Accepts a room or an object derived from one (its room part is used).
     bool Assign(const CBasicClass* pOther) override;
     /// @copydoc CBasicClass::IsEqual
-    /// Accepts a room or a derived object; false for the room itself.
+    /// Accepts a room or a derived object.
     [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;
     /// Both the area and the room number lie from 1 to 100.
     [[nodiscard]] bool IsValid() const override;

@@ -18,9 +18,8 @@
 
 namespace house::detail {
 
-/// Writes a text into a stream as a zero-terminated character string: the
-/// write stops at the first zero byte that the text may hold. This is the
-/// library's rule for every text written into a stream.
+/// Writes a text into a stream as a zero-terminated character string, up to
+/// its first zero byte (the rule at operator<< in house/core/BasicClass.h).
 inline void WriteText(std::ostream& os, const std::string& strText) {
     const char* const pszText = strText.c_str();
     os.write(pszText, static_cast<std::streamsize>(std::strlen(pszText)));

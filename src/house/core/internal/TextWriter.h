@@ -38,9 +38,8 @@ class CTextWriter {
         return *this;
     }
 
-    /// Appends a text as a zero-terminated character string: the write stops
-    /// at the first zero byte that the text may hold. This is the library's
-    /// rule for every text written into another.
+    /// Appends a text as a zero-terminated character string, up to its first
+    /// zero byte (the rule at operator<< in house/core/BasicClass.h).
     CTextWriter& Text(const std::string& strText) {
         return Literal(strText.c_str());
     }

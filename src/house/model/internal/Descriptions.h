@@ -5,9 +5,13 @@
 /// texts that hold a room or a date (the cash office's, the house's), which
 /// write the nested description in place instead of building a string of it.
 /// They read the objects through their public accessors only, and they are
-/// inline, so they are no part of the shared libraries' exported interface.
+/// inline, so they are no part of the shared library's exported interface.
+/// Beside each writer stands the longest text it writes, so that the texts
+/// that hold one reserve their size from it.
 #ifndef HOUSE_MODEL_INTERNAL_DESCRIPTIONS_H
 #define HOUSE_MODEL_INTERNAL_DESCRIPTIONS_H
+
+#include <cstddef>
 
 #include "house/core/internal/TextBuilder.h"
 #include "house/core/internal/TextWriter.h"
@@ -19,6 +23,9 @@ namespace house::detail {
 /// The room's class name: its ClassName, and the header of its dump, which
 /// a derived class's dump begins with.
 inline constexpr const char* kRoomClassName = "CRoom";
+
+/// The longest room line of a valid room: both numbers 100.
+inline constexpr std::size_t kRoomLineSize = 48;
 
 /// Appends the room line: "Room no. <number> covers an area of <area> square
 /// feet." and a line break.
@@ -40,6 +47,9 @@ inline void WriteRoomDescription(CTextWriter& writer, const CRoom& room) {
     }
 }
 
+/// The longest room dump: the header and both numbers of eleven characters.
+inline constexpr std::size_t kRoomDumpSize = 94;
+
 /// Appends exactly what CRoom::DebugInfo returns for the object, so that a
 /// derived class's dump begins with it in the same text.
 inline void WriteRoomDump(CTextWriter& writer, const CRoom& room) {
@@ -50,6 +60,9 @@ inline void WriteRoomDump(CTextWriter& writer, const CRoom& room) {
         .Number(room.NumberOfRoom())
         .EndLine();
 }
+
+/// The longest date text: a year of ten digits.
+inline constexpr std::size_t kDateTextSize = 27;
 
 /// Appends the date text "DD.MM.Y - hh:mm:ss", valid or not: every field but
 /// the year two digits wide, filled with '0'.
