@@ -66,8 +66,8 @@ class HOUSE_API CBasicClass {
 /// Writes the object's description, its ToString text, into a stream as a
 /// zero-terminated text: up to the first zero byte that the text may hold.
 /// This is the library's rule for every text that it writes into a stream
-/// or into another text. An invalid object writes nothing. The stream's width, if one is set, applies
-/// to the whole text, as for any text written with <<.
+/// or into another text. An invalid object writes nothing. The stream's width,
+/// if one is set, applies to the whole text, as for any text written with <<.
 inline std::ostream& operator<<(std::ostream& os, const CBasicClass& object) {
     const std::string strText = object.ToString();
     // The zero-terminated form is the point here, not an oversight.

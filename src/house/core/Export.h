@@ -18,7 +18,7 @@
 #define HOUSE_CORE_EXPORT_H
 
 #if __cplusplus < 201703L
-#error "house needs C++17 or later: compile with -std=c++17 (or a later standard)"
+#error "house needs C++17 or later: compile with -std=c++17 or later"
 #endif
 
 // The installed library records how it was compiled, and a program compiled in
