@@ -223,8 +223,8 @@ inline std::string HouseDump(const plain::Date& date,
     return str;
 }
 
-// A collector as the house module makes it: raising on a failed write, in
-// the classic locale.
+// A collector as the container (House.cpp) makes it: raising on a failed write,
+// in the classic locale.
 inline std::ostringstream FreshCollector() {
     std::ostringstream os;
     os.exceptions(std::ios_base::badbit);

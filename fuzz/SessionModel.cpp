@@ -7,7 +7,7 @@
 #include "Expect.h"
 
 #ifndef HOUSE_MAX_ROOMS
-#error "the harness is built with the house module's room limit"
+#error "the harness is built with the library's room limit (HOUSE_MAX_ROOMS)"
 #endif
 
 namespace {

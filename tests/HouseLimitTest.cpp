@@ -1,4 +1,4 @@
-// The house module built once more with a room limit of 3, so that the
+// The library built once more with a room limit of 3, so that the
 // capacity rule of Insert can be reached.
 #include <gtest/gtest.h>
 
