@@ -279,9 +279,11 @@ TEST_F(HouseTraversal, EveryKindOfCallableWalksAsThePointerDoes) {
          [&](CHouse& house) { house.ForEachDo(counting); }},
         {"mutable lambda, a temporary",
          [&](CHouse& house) {
-             house.ForEachDo([&, nCalls = 0](CRoom& room) mutable {
-                 ++nCalls;
+             // Its count goes on from call to call: one object serves the
+             // whole walk.
+             house.ForEachDo([&, nCalls = std::size_t{0}](CRoom& room) mutable {
                  act(room);
+                 EXPECT_EQ(vecSeen.size(), ++nCalls);
              });
          }},
     };
