@@ -434,6 +434,20 @@ TEST(House, ClearRoomTextsLeavesOnlyWhatComesAfter) {
     EXPECT_EQ(CollectorText(), room.ToString());
 }
 
+// Whether Rooms() may be called on an expression of type House.
+template <class House, class = void>
+struct SHasRooms : std::false_type {};
+template <class House>
+struct SHasRooms<House, std::void_t<decltype(std::declval<House>().Rooms())>>
+    : std::true_type {};
+
+// A named house gives its range; a temporary one, whose range would dangle
+// at the end of the full expression, is refused.
+static_assert(SHasRooms<CHouse&>::value);
+static_assert(SHasRooms<const CHouse&>::value);
+static_assert(!SHasRooms<CHouse>::value);
+static_assert(!SHasRooms<const CHouse>::value);
+
 TEST(House, RangeShowsTheStoredRoomsInListOrder) {
     CHouse house = HouseWith({CRoom(3, 3), CRoom(1, 1)});
     EXPECT_TRUE(house.Insert(CCashOffice(2, 2, 9)));

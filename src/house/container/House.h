@@ -246,9 +246,12 @@ class HOUSE_API CHouse : public CBasicClass {
     }
     /// The stored rooms, in list order (see CRoomRange); never moves the
     /// cursor.
-    [[nodiscard]] CRoomRange Rooms() const noexcept {
+    [[nodiscard]] CRoomRange Rooms() const& noexcept {
         return CRoomRange(m_vecSet);
     }
+    /// Refused: the range of a temporary house would outlive its rooms, as
+    /// in `for (const CRoom& room : MakeHouse().Rooms())`. Name the house.
+    CRoomRange Rooms() const&& = delete;
 
   private:
     friend void house::detail::ForEachRoom(
