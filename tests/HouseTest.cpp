@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <ios>
 #include <iterator>
@@ -737,19 +738,44 @@ TEST(HouseDeathTest, DestroyingAHouseDuringItsTraversalIsCaught) {
     g_pDuringTraversal = nullptr;
 }
 
+// Walks a house of one room with a null callable of type Function, given
+// by name.
+template <class Function>
+void WalkWithNull() {
+    CHouse house = HouseWith({CRoom(1, 1)});
+    const Function function = nullptr;
+    house.ForEachDo(function);
+}
+
 TEST(HouseDeathTest, NullArgumentsAreCaught) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* const pszNullFunction = "ForEachDo is given a null function";
     const struct {
         const char* pszName;
         void (*pAction)();
         const char* pszAssertion;
     } kCases[] = {
-        {"ForEachDo with a null function",
+        {"ForEachDo with nullptr",
          [] {
              CHouse house = HouseWith({CRoom(1, 1)});
              house.ForEachDo(nullptr);
          },
-         "ForEachDo is given a null function"},
+         pszNullFunction},
+        {"void (*)(CRoom*)", WalkWithNull<void (*)(CRoom*)>, pszNullFunction},
+        {"void (*)(CRoom&)", WalkWithNull<void (*)(CRoom&)>, pszNullFunction},
+        {"bool (*)(CRoom&)", WalkWithNull<bool (*)(CRoom&)>, pszNullFunction},
+        {"void (*)(const CRoom*)", WalkWithNull<void (*)(const CRoom*)>,
+         pszNullFunction},
+        {"bool (CRoom::*)() const", WalkWithNull<bool (CRoom::*)() const>,
+         pszNullFunction},
+        {"std::int32_t CRoom::*", WalkWithNull<std::int32_t CRoom::*>,
+         pszNullFunction},
+        {"a pointer to member as a temporary",
+         [] {
+             CHouse house = HouseWith({CRoom(1, 1)});
+             house.ForEachDo(static_cast<bool (CRoom::*)() const>(nullptr));
+         },
+         pszNullFunction},
         {"AppendRoomText without a room", [] { AppendRoomText(nullptr); },
          "AppendRoomText is given no room"}};
     for (const auto& c : kCases) {
