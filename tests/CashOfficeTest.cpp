@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <type_traits>
-#include <utility>
 
 #include "house/container/House.h"
 #include "house/model/CashOffice.h"
@@ -85,31 +83,51 @@ TEST(CashOffice, PlainRoomIsRefusedButRoomAcceptsCashOffice) {
               "Room no. 11 covers an area of 21 square feet.\n");
 }
 
-// Whether `left == right` compiles for objects of those types.
-template <class Left, class Right, class = void>
-struct SComparable : std::false_type {};
+// Both operators in both orders answer as one equality, bEqual.
 template <class Left, class Right>
-struct SComparable<Left, Right,
-                   std::void_t<decltype(std::declval<const Left&>() ==
-                                        std::declval<const Right&>())>>
-    : std::true_type {};
-
-static_assert(SComparable<CRoom, CCashOffice>::value);
-#if __cplusplus >= 202002L
-// The reversed CRoom::operator== serves, and it compares the room parts.
-static_assert(SComparable<CCashOffice, CRoom>::value);
-
-TEST(CashOffice, EqualsARoomOfTheSameRoomPartInCpp20) {
-    const CCashOffice office(11, 21, 2);
-    const CRoom room(11, 21);
-    EXPECT_TRUE(office == room);
-    EXPECT_FALSE(office != room);
-    EXPECT_FALSE(office.IsEqual(&room));
-    EXPECT_FALSE(office == CRoom(11, 22));
+void ExpectEqualityBothWays(const Left& left, const Right& right, bool bEqual) {
+    EXPECT_EQ(left == right, bEqual);
+    EXPECT_EQ(right == left, bEqual);
+    EXPECT_EQ(left != right, !bEqual);
+    EXPECT_EQ(right != left, !bEqual);
 }
-#else
-static_assert(!SComparable<CCashOffice, CRoom>::value);
-#endif
+
+// The static type of the other side decides: a cash office meets the
+// counter's comparison, a plain room (or a cash office seen as one) the
+// room parts' alone, whichever side it stands on, in every standard.
+TEST(CashOffice, ComparesWithAPlainRoomByTheRoomPartAlone) {
+    const CCashOffice office(11, 21, 2);
+    const struct {
+        const char* pszName;
+        CCashOffice other;
+        bool bEqualAsOffice;
+        bool bEqualAsRoom;
+    } kCases[] = {
+        {"the same values", CCashOffice(11, 21, 2), true, true},
+        {"another counter", CCashOffice(11, 21, 3), false, true},
+        {"another area", CCashOffice(11, 22, 2), false, false},
+        {"another room number", CCashOffice(12, 21, 2), false, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        {
+            SCOPED_TRACE("with the cash office");
+            ExpectEqualityBothWays(office, c.other, c.bEqualAsOffice);
+        }
+        {
+            SCOPED_TRACE("with the cash office seen as a room");
+            const CRoom& asRoom = c.other;
+            ExpectEqualityBothWays(office, asRoom, c.bEqualAsRoom);
+        }
+        {
+            SCOPED_TRACE("with a plain room of its room part");
+            const CRoom room = c.other;
+            ExpectEqualityBothWays(office, room, c.bEqualAsRoom);
+            // IsEqual refuses a plain room, whatever the operator answers.
+            EXPECT_FALSE(office.IsEqual(&room));
+        }
+    }
+}
 
 TEST(CashOffice, VirtualOperatorsServeThroughTheRoom) {
     CCashOffice target(1, 1, 1);

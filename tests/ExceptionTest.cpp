@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -64,6 +65,34 @@ TEST(Exception, DumpShowsSourceAddressNotItsText) {
               "   m_strError=CHouse::Insert: out of memory\n"
               "   m_pSource=" +
                   osAddress.str() + "\n");
+}
+
+// The texts are sized beforehand from the message's length: messages far
+// longer than the fixed pieces come out whole all the same.
+TEST(Exception, LongMessagesComeOutWhole) {
+    const CRoom room(10, 20);
+    std::ostringstream osAddress;
+    osAddress << static_cast<const void*>(&room);
+    const struct {
+        std::size_t nLength;
+        char cFill;
+    } kCases[] = {{76, 'a'}, {300, 'b'}, {40000, 'c'}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nLength);
+        const std::string strMessage(c.nLength, c.cFill);
+        const CException error(strMessage, &room);
+        EXPECT_EQ(error.ToString(),
+                  "Exception " + strMessage +
+                      " thrown.\n"
+                      "Room no. 10 covers an area of 20 square feet.\n");
+        EXPECT_EQ(error.DebugInfo(),
+                  "DEBUG info for 'CException'\n"
+                  "   m_strError=" +
+                      strMessage +
+                      "\n"
+                      "   m_pSource=" +
+                      osAddress.str() + "\n");
+    }
 }
 
 TEST(Exception, ZeroByteEndsTheWrittenMessageButNotTheComparison) {

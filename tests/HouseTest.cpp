@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <ios>
 #include <iterator>
@@ -279,9 +280,11 @@ TEST_F(HouseTraversal, EveryKindOfCallableWalksAsThePointerDoes) {
          [&](CHouse& house) { house.ForEachDo(counting); }},
         {"mutable lambda, a temporary",
          [&](CHouse& house) {
-             house.ForEachDo([&, nCalls = 0](CRoom& room) mutable {
-                 ++nCalls;
+             // Its count goes on from call to call: one object serves the
+             // whole walk.
+             house.ForEachDo([&, nCalls = std::size_t{0}](CRoom& room) mutable {
                  act(room);
+                 EXPECT_EQ(vecSeen.size(), ++nCalls);
              });
          }},
     };
@@ -431,6 +434,20 @@ TEST(House, ClearRoomTextsLeavesOnlyWhatComesAfter) {
     AppendRoomText(&room);
     EXPECT_EQ(CollectorText(), room.ToString());
 }
+
+// Whether Rooms() may be called on an expression of type House.
+template <class House, class = void>
+struct SHasRooms : std::false_type {};
+template <class House>
+struct SHasRooms<House, std::void_t<decltype(std::declval<House>().Rooms())>>
+    : std::true_type {};
+
+// A named house gives its range; a temporary one, whose range would dangle
+// at the end of the full expression, is refused.
+static_assert(SHasRooms<CHouse&>::value);
+static_assert(SHasRooms<const CHouse&>::value);
+static_assert(!SHasRooms<CHouse>::value);
+static_assert(!SHasRooms<const CHouse>::value);
 
 TEST(House, RangeShowsTheStoredRoomsInListOrder) {
     CHouse house = HouseWith({CRoom(3, 3), CRoom(1, 1)});
@@ -721,19 +738,44 @@ TEST(HouseDeathTest, DestroyingAHouseDuringItsTraversalIsCaught) {
     g_pDuringTraversal = nullptr;
 }
 
+// Walks a house of one room with a null callable of type Function, given
+// by name.
+template <class Function>
+void WalkWithNull() {
+    CHouse house = HouseWith({CRoom(1, 1)});
+    const Function function = nullptr;
+    house.ForEachDo(function);
+}
+
 TEST(HouseDeathTest, NullArgumentsAreCaught) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* const pszNullFunction = "ForEachDo is given a null function";
     const struct {
         const char* pszName;
         void (*pAction)();
         const char* pszAssertion;
     } kCases[] = {
-        {"ForEachDo with a null function",
+        {"ForEachDo with nullptr",
          [] {
              CHouse house = HouseWith({CRoom(1, 1)});
              house.ForEachDo(nullptr);
          },
-         "ForEachDo is given a null function"},
+         pszNullFunction},
+        {"void (*)(CRoom*)", WalkWithNull<void (*)(CRoom*)>, pszNullFunction},
+        {"void (*)(CRoom&)", WalkWithNull<void (*)(CRoom&)>, pszNullFunction},
+        {"bool (*)(CRoom&)", WalkWithNull<bool (*)(CRoom&)>, pszNullFunction},
+        {"void (*)(const CRoom*)", WalkWithNull<void (*)(const CRoom*)>,
+         pszNullFunction},
+        {"bool (CRoom::*)() const", WalkWithNull<bool (CRoom::*)() const>,
+         pszNullFunction},
+        {"std::int32_t CRoom::*", WalkWithNull<std::int32_t CRoom::*>,
+         pszNullFunction},
+        {"a pointer to member as a temporary",
+         [] {
+             CHouse house = HouseWith({CRoom(1, 1)});
+             house.ForEachDo(static_cast<bool (CRoom::*)() const>(nullptr));
+         },
+         pszNullFunction},
         {"AppendRoomText without a room", [] { AppendRoomText(nullptr); },
          "AppendRoomText is given no room"}};
     for (const auto& c : kCases) {

@@ -47,6 +47,8 @@ void CheckInequality() {
     Check(CRoom{1, 2} != CRoom{2, 1}, "CRoom !=");
     Check(!(CRoom{1, 2} != CCashOffice{1, 2, 3}), "CRoom != of a cash office");
     Check(CCashOffice{1, 2, 3} != CCashOffice{1, 2, 4}, "CCashOffice !=");
+    Check(!(CCashOffice{1, 2, 3} != CRoom{1, 2}),
+          "CCashOffice != of a plain room");
     const CRoom room{1, 2};
     Check(CException{"e", &room} != CException{"e", nullptr}, "CException !=");
     const CHouse big = HouseOf({CRoom{1, 1}, CRoom{2, 2}});

@@ -307,7 +307,7 @@ bool CHouse::Find(const CRoom& room) {
 }
 
 void CHouse::ForEachDo(void (*pFunction)(CRoom*)) {
-    assert(pFunction != nullptr && "ForEachDo is given a null function");
+    house::detail::AssertFunctionNotNull(pFunction);
     house::detail::ForEachRoom(*this, pFunction);
 }
 

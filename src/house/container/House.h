@@ -19,6 +19,12 @@
 /// on with rooms and a cursor that are gone or replaced. Debug builds check
 /// each.
 ///
+/// The debug checks of this header are assertions, and the build that
+/// compiles each decides it: the null check of the template ForEachDo (any
+/// callable) is compiled into the caller's program and follows the caller's
+/// NDEBUG; every other one, the null check of ForEachDo(void (*)(CRoom*))
+/// included, is compiled into the library and follows the library's NDEBUG.
+///
 /// Threads: the family's rule holds (see CBasicClass). For a house, Rooms(),
 /// its range and RoomCount() are const operations, which may run in several
 /// threads at once; Insert, Find, ForEachDo and ForEachDoToString change the
@@ -33,6 +39,7 @@
 #ifndef HOUSE_CONTAINER_HOUSE_H
 #define HOUSE_CONTAINER_HOUSE_H
 
+#include <cassert>
 #include <cstddef>
 #include <functional>
 #include <list>
@@ -86,6 +93,18 @@ namespace house::detail {
 /// room of house, walking with the house's cursor. It is compiled into the
 /// library once; each ForEachDo hands it the callable by reference.
 HOUSE_API void ForEachRoom(CHouse& house, CFunctionRef<void(CRoom*)> function);
+
+/// The null check of every CHouse::ForEachDo (which build decides it: see
+/// CHouse): stops when function is a null function pointer or a null pointer
+/// to member; any other callable passes.
+template <class Function>
+void AssertFunctionNotNull(const Function& function) noexcept {
+    if constexpr (std::is_pointer_v<Function> ||
+                  std::is_member_pointer_v<Function>) {
+        assert(function != nullptr && "ForEachDo is given a null function");
+    }
+    static_cast<void>(function);
+}
 
 }  // namespace house::detail
 
@@ -180,6 +199,7 @@ class HOUSE_API CHouse : public CBasicClass {
               class = std::enable_if_t<std::is_invocable_v<Function&, CRoom&> ||
                                        std::is_invocable_v<Function&, CRoom*>>>
     void ForEachDo(Function&& function) {
+        house::detail::AssertFunctionNotNull(function);
         auto visit = [&function](CRoom* pRoom) {
             if constexpr (std::is_invocable_v<Function&, CRoom&>) {
                 static_cast<void>(std::invoke(function, *pRoom));
@@ -246,9 +266,12 @@ class HOUSE_API CHouse : public CBasicClass {
     }
     /// The stored rooms, in list order (see CRoomRange); never moves the
     /// cursor.
-    [[nodiscard]] CRoomRange Rooms() const noexcept {
+    [[nodiscard]] CRoomRange Rooms() const& noexcept {
         return CRoomRange(m_vecSet);
     }
+    /// Refused: the range of a temporary house would outlive its rooms, as
+    /// in `for (const CRoom& room : MakeHouse().Rooms())`. Name the house.
+    CRoomRange Rooms() const&& = delete;
 
   private:
     friend void house::detail::ForEachRoom(

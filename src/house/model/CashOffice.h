@@ -5,9 +5,9 @@
 /// Its checks, texts and dump extend the room's: valid when the room part is
 /// valid and the counter lies from 1 to 100; the text is the room line and a
 /// counter line; the dump is the room's dump and a section of its own. Its
-/// copy assignment and equality operators are virtual, so Assign and IsEqual
-/// reach them through the virtual table. A house stores a cash office as a
-/// plain room, without its counter.
+/// copy assignment and its equality operator with another cash office are
+/// virtual, so Assign and IsEqual reach them through the virtual table. A
+/// house stores a cash office as a plain room, without its counter.
 ///
 /// Threads: as every class of the family (see CBasicClass).
 #ifndef HOUSE_MODEL_CASHOFFICE_H
@@ -45,18 +45,21 @@ class HOUSE_API CCashOffice : public CRoom {
     /// Assign reaches it through the virtual table.
     virtual CCashOffice& operator=(const CCashOffice& other);
     /// Equal when the room parts and the counter numbers are equal.
-    ///
-    /// With a plain room on the right, `cash == room` depends on the
-    /// standard. C++17: it does not compile, since this operator hides
-    /// CRoom's and takes only a cash office. C++20: it compiles as the
-    /// reversed `room == cash`, which is CRoom's operator and compares the
-    /// room parts alone, so it may answer true where `cash.IsEqual(&room)`
-    /// answers false. `room == cash` compares the room parts in both
-    /// standards, and `!=` goes as `==` does in each case.
     [[nodiscard]] virtual bool operator==(const CCashOffice& other) const;
     /// The negation of the equality operator (reached, like Assign and
     /// IsEqual, through the virtual table).
     [[nodiscard]] bool operator!=(const CCashOffice& other) const {
+        return !(*this == other);
+    }
+    /// With a plain room on the right (or a cash office seen as a CRoom),
+    /// compares the room parts alone, as `room == cash` does, in every
+    /// standard: `cash == room` may answer true where `cash.IsEqual(&room)`
+    /// answers false. Two cash offices meet the operator above.
+    [[nodiscard]] bool operator==(const CRoom& other) const {
+        return CRoom::operator==(other);
+    }
+    /// The negation of the comparison with a plain room.
+    [[nodiscard]] bool operator!=(const CRoom& other) const {
         return !(*this == other);
     }
 
