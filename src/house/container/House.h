@@ -1,29 +1,32 @@
 /// @file
 /// @class CHouse house/container/House.h "house/container/House.h"
-/// A house: a foundation date and a list of distinct, valid rooms.
+/// A house: a foundation date and a list of rooms.
 ///
 /// Insert stores a plain CRoom copy of the room it is given (a cash office
 /// loses its counter), after asking the given object's own IsValid and making
 /// sure that no equal room is stored; a house that already holds more than
-/// its limit of rooms raises CException (see Insert). The house keeps a cursor
-/// into its own list: Find places it on the room found, ForEachDo walks with it
-/// and puts it back. ForEachDoToString gathers room texts in the collector
-/// g_osForEachDo, shared by every house of the same copy of the library, which
-/// grows until ClearRoomTexts empties it.
+/// its limit of rooms raises CException (see Insert). A walk's function gets
+/// each stored room to change as it likes, also into one that is invalid or
+/// equal to another: nothing checks the rooms afterwards, and IsValid then
+/// answers false. The house keeps a cursor into its own list: Find places it
+/// on the room found, ForEachDo walks with it and puts it back.
+/// ForEachDoToString gathers room texts in the collector g_osForEachDo (which
+/// says who shares it), which grows until ClearRoomTexts empties it.
 ///
 /// Equality is one-way: a house equals another of the same date when it holds
 /// an equal room for every room of the other; order and counts play no part.
 ///
-/// Destroying a house, assigning to it or moving from it while one of its own
-/// walks (ForEachDo, ForEachDoToString) runs is forbidden: the walk would go
-/// on with rooms and a cursor that are gone or replaced. Debug builds check
-/// each.
-///
-/// The debug checks of this header are assertions, and the build that
+/// A walk (ForEachDo, ForEachDoToString) forbids destroying its house,
+/// assigning to it (by a copy or a move) and moving from it while it runs: the
+/// walk
+/// would go on with rooms and a cursor that are gone or replaced. Each is
+/// a debug check, and so is a null function for ForEachDo and a null room
+/// for AppendRoomText. The debug checks are assertions, and the build that
 /// compiles each decides it: the null check of the template ForEachDo (any
 /// callable) is compiled into the caller's program and follows the caller's
 /// NDEBUG; every other one, the null check of ForEachDo(void (*)(CRoom*))
-/// included, is compiled into the library and follows the library's NDEBUG.
+/// included, is compiled into the library and follows the library's NDEBUG
+/// (the Debian packages keep them).
 ///
 /// Threads: the family's rule holds (see CBasicClass). For a house, Rooms(),
 /// its range and RoomCount() are const operations, which may run in several
@@ -58,7 +61,7 @@
 
 /// The collector of room texts, shared by every house of the same copy of the
 /// library: a process that uses the shared library has one, and each module
-/// (program or plugin) that links the static archives has one of its own.
+/// (program or plugin) that links the static library has one of its own.
 ///
 /// It is constructed empty with init_priority(101), so before every static
 /// object of the program that has no init_priority of its own or a later one
@@ -68,15 +71,14 @@
 /// init_priority(101) itself may be constructed before the collector (equal
 /// priorities run in link order) and must not use a house.
 ///
-/// It grows with every append until ClearRoomTexts empties it. The house
-/// module guards it with a lock of its own: read it through
+/// It grows with every append until ClearRoomTexts empties it. The library
+/// guards it with a lock of its own: read it through
 /// ForEachDoToString, append to it through AppendRoomText and empty it
 /// through ClearRoomTexts only; never write into it directly.
 extern HOUSE_API std::ostringstream g_osForEachDo;
 
 /// Writes the room's description into the collector, g_osForEachDo, with
-/// nothing before or after it. pRoom must not be null (checked in debug
-/// builds).
+/// nothing before or after it. pRoom must not be null (a debug check).
 HOUSE_API void AppendRoomText(CRoom* pRoom);
 
 /// Empties the collector, g_osForEachDo, so that a program can bound what it
@@ -120,11 +122,9 @@ class HOUSE_API CHouse : public CBasicClass {
     /// date and has no rooms. The cursor stands at the end of this house's
     /// list, as after a copy: nothing reads the cursor before Find or
     /// ForEachDo sets it again, and the end is valid whatever other's was.
-    /// Must not run while one of other's traversals runs (checked in debug
-    /// builds).
+    /// Not during one of other's walks (see the class comment).
     CHouse(CHouse&& other) noexcept;
-    /// Must not run while one of the house's own traversals runs (checked in
-    /// debug builds).
+    /// Not during one of the house's own walks (see the class comment).
     ~CHouse() override;
 
     /// A head line with the date and the room count, then each room's text
@@ -135,8 +135,6 @@ class HOUSE_API CHouse : public CBasicClass {
     [[nodiscard]] std::string DebugInfo() const override;
     [[nodiscard]] std::string ClassName() const override;
     bool Assign(const CBasicClass* pOther) override;
-    /// @copydoc CBasicClass::IsEqual
-    /// False for the house itself.
     [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;
     /// The date and every stored room are valid.
     [[nodiscard]] bool IsValid() const override;
@@ -145,13 +143,11 @@ class HOUSE_API CHouse : public CBasicClass {
     /// the same order; the cursor stands at the end of this house's list.
     /// Assigning a house to itself changes nothing. A failed allocation
     /// (std::bad_alloc) leaves this house unchanged: its date, its rooms and
-    /// its cursor.
-    /// Must not run while one of this house's own traversals runs (checked
-    /// in debug builds).
+    /// its cursor. Not during one of this house's walks (see the class
+    /// comment).
     CHouse& operator=(const CHouse& other);
     /// As the move constructor; moving a house to itself changes nothing.
-    /// Neither house may be in one of its traversals (checked in debug
-    /// builds).
+    /// Not during a walk of either house (see the class comment).
     CHouse& operator=(CHouse&& other) noexcept;
     /// Equal dates, and an equal room here for every room of other. One-way:
     /// a house that holds rooms A and B equals a house of the same date that
@@ -180,12 +176,11 @@ class HOUSE_API CHouse : public CBasicClass {
     /// Answers whether an equal room is stored and places the cursor on the
     /// first such room; leaves the cursor alone otherwise.
     bool Find(const CRoom& room);
-    /// Calls pFunction (never null: checked in debug builds) once for each
-    /// stored room, in list order, walking with the cursor itself: a room
-    /// that pFunction inserts is reached, and a successful Find from
-    /// pFunction moves the walk on to the room after the one found. The
-    /// cursor is put back afterwards. pFunction must not destroy the house,
-    /// assign to it or move from it (each checked in debug builds).
+    /// Calls pFunction, which must not be null, once for each stored room, in
+    /// list order, walking with the cursor itself: a room that pFunction
+    /// inserts is reached, and a successful Find from pFunction moves the walk
+    /// on to the room after the one found. The cursor is put back afterwards.
+    /// What pFunction must not do to the house: see the class comment.
     void ForEachDo(void (*pFunction)(CRoom*));
     /// The same walk, for any callable invocable with a CRoom& or with a
     /// CRoom* (a lambda that captures, a function object, a pointer to a
