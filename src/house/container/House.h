@@ -33,12 +33,12 @@
 /// threads at once; Insert, Find, ForEachDo and ForEachDoToString change the
 /// house or its cursor, so each needs the caller's own synchronisation against
 /// every other use of the same house. ForEachDo runs its function on the
-/// calling thread. The collector is shared by every house and guarded by the
-/// library: distinct houses may collect from distinct threads at once, and
-/// AppendRoomText and ClearRoomTexts are safe from any thread. Every room
-/// text in the collector is whole, and ForEachDoToString returns everything
-/// appended so far, in the order of the appends, where other houses' texts
-/// may stand between this call's own.
+/// calling thread. The collector is guarded by the library: distinct houses
+/// may collect from distinct threads at once, and AppendRoomText and
+/// ClearRoomTexts are safe from any thread. Every room text in the collector
+/// is whole, and ForEachDoToString returns everything appended so far, in the
+/// order of the appends, where other houses' texts may stand between this
+/// call's own.
 #ifndef HOUSE_CONTAINER_HOUSE_H
 #define HOUSE_CONTAINER_HOUSE_H
 

@@ -37,7 +37,7 @@ class HOUSE_API CCashOffice : public CRoom {
     /// Accepts only a cash office; a plain room is refused.
     bool Assign(const CBasicClass* pOther) override;
     /// @copydoc CBasicClass::IsEqual
-    /// Accepts only a cash office; false for the cash office itself.
+    /// Accepts only a cash office.
     [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;
     [[nodiscard]] bool IsValid() const override;
 
