@@ -50,19 +50,17 @@ constexpr std::size_t DecimalDigits(std::size_t nValue) {
 // The longest pieces of the texts, so that a text is allocated once: the
 // longest date and room line (Descriptions.h), and a count with the digits
 // of the most rooms a house can hold.
-constexpr std::size_t kDateWidth = kDateTextSize;
-constexpr std::size_t kRoomLineWidth = kRoomLineSize;
 constexpr std::size_t kCountWidth = DecimalDigits(kMaxRooms + 1);
 // "The house was founded on <date> and consists of <count> rooms: \n"
-constexpr std::size_t kTextHeadSize = 25 + kDateWidth + 17 + kCountWidth + 9;
+constexpr std::size_t kTextHeadSize = 25 + kDateTextSize + 17 + kCountWidth + 9;
 // "   <room line>\n"
-constexpr std::size_t kTextRoomSize = 3 + kRoomLineWidth + 1;
+constexpr std::size_t kTextRoomSize = 3 + kRoomLineSize + 1;
 // "DEBUG info for 'CHouse'\n", "  m_dtDateOfFoundation=<date>\n",
 // "   m_nCount=<count>\n", "  m_vecSet=\n"
 constexpr std::size_t kDumpHeadSize =
-    24 + (23 + kDateWidth + 1) + (12 + kCountWidth + 1) + 12;
+    24 + (23 + kDateTextSize + 1) + (12 + kCountWidth + 1) + 12;
 // "        <room line>\n"
-constexpr std::size_t kDumpRoomSize = 8 + kRoomLineWidth + 1;
+constexpr std::size_t kDumpRoomSize = 8 + kRoomLineSize + 1;
 
 // Runs an action when it goes out of scope, however the scope is left.
 template <class Action>

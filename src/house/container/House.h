@@ -17,11 +17,10 @@
 /// an equal room for every room of the other; order and counts play no part.
 ///
 /// A walk (ForEachDo, ForEachDoToString) forbids destroying its house,
-/// assigning to it (by a copy or a move) and moving from it while it runs: the
-/// walk
-/// would go on with rooms and a cursor that are gone or replaced. Each is
-/// a debug check, and so is a null function for ForEachDo and a null room
-/// for AppendRoomText. The debug checks are assertions, and the build that
+/// assigning to it (by a copy or a move) and moving from it while it runs:
+/// the walk would go on with rooms and a cursor that are gone or replaced.
+/// Each is a debug check, and so is a null function for ForEachDo and a null
+/// room for AppendRoomText. The debug checks are assertions, and the build that
 /// compiles each decides it: the null check of the template ForEachDo (any
 /// callable) is compiled into the caller's program and follows the caller's
 /// NDEBUG; every other one, the null check of ForEachDo(void (*)(CRoom*))
