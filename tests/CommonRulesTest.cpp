@@ -5,6 +5,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "house/container/House.h"
 #include "house/core/BasicClass.h"
@@ -167,9 +169,23 @@ TYPED_TEST(CommonRules, AssignMakesEqualThroughTheRoot) {
     EXPECT_EQ(target.DebugInfo(), source.DebugInfo());
 }
 
+TYPED_TEST(CommonRules, AssignedOrMovedToItselfIsUnchanged) {
+    using F = SFamily<TypeParam>;
+    TypeParam object = F::Valid();
+    const std::string strBefore = object.DebugInfo();
+    TypeParam& same = object;
+
+    object = same;
+    EXPECT_EQ(object.DebugInfo(), strBefore);
+    object = std::move(same);
+    EXPECT_EQ(object.DebugInfo(), strBefore);
+}
+
 TYPED_TEST(CommonRules, DestroyedThroughTheRoot) {
-    // Under the sanitizer and valgrind builds this shows that the derived
-    // destructor runs: the house and the error object own storage.
+    EXPECT_TRUE(std::has_virtual_destructor_v<CBasicClass>);
+    EXPECT_TRUE(std::has_virtual_destructor_v<TypeParam>);
+    // Under the sanitizer and valgrind builds this also shows that the
+    // derived destructor runs: the house and the error object own storage.
     std::unique_ptr<CBasicClass> pObject =
         std::make_unique<TypeParam>(SFamily<TypeParam>::Other());
     EXPECT_EQ(pObject->ClassName(), SFamily<TypeParam>::kName);

@@ -112,7 +112,13 @@ CException& CException::operator=(const CException& other) {
     return *this;
 }
 
-CException& CException::operator=(CException&& other) noexcept = default;
+CException& CException::operator=(CException&& other) noexcept {
+    if (this != &other) {
+        m_strError = std::move(other.m_strError);
+        m_pSource = other.m_pSource;
+    }
+    return *this;
+}
 
 bool CException::operator==(const CException& other) const {
     return m_strError == other.m_strError && m_pSource == other.m_pSource;

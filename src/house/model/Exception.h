@@ -52,7 +52,8 @@ class HOUSE_API CException : public CBasicClass {
 
     /// Takes other's message and refers to other's source.
     CException& operator=(const CException& other);
-    /// As the move constructor.
+    /// As the move constructor; moving an error object into itself changes
+    /// nothing.
     CException& operator=(CException&& other) noexcept;
     /// Equal when the messages hold the same bytes and the sources are the
     /// same object (or both null); the sources are never compared by value.
