@@ -4,9 +4,8 @@
 # Installed, in three components that the Debian packages follow:
 #   runtime  the shared library libhouse.so.<major> (package libhouse<major>)
 #   dev      the public headers in <includedir>/house/, in the folders of the
-#            source tree, with the generated house/core/BuildConfig.h; the
-#            static library or the shared library's .so link; the CMake
-#            package and house.pc (package libhouse-dev)
+#            source tree; the static library or the shared library's .so
+#            link; the CMake package and house.pc (package libhouse-dev)
 #   demo     house-demo and its manual page (package house-demo)
 # Nothing built only for the tests is installed.
 include(GNUInstallDirs)
@@ -78,16 +77,6 @@ install(DIRECTORY "${PROJECT_SOURCE_DIR}/src/house"
     COMPONENT dev
     FILES_MATCHING PATTERN "*.h"
     PATTERN "internal" EXCLUDE)
-# house/core/BuildConfig.h, from the record of src/house/core/BuildConfig.cpp
-# in the library file that this install takes: the modes as they were when
-# the library was compiled, in whatever configuration.
-install(CODE "
-    set(house_library \"$<TARGET_FILE:house>\")
-    set(house_config_in \"${PROJECT_SOURCE_DIR}/cmake/BuildConfig.h.in\")
-    set(house_config \"${PROJECT_BINARY_DIR}/BuildConfig-$<CONFIG>/BuildConfig.h\")
-    set(house_config_dir \"${CMAKE_INSTALL_INCLUDEDIR}/house/core\")
-    include(\"${CMAKE_CURRENT_LIST_DIR}/HouseBuildConfig.cmake\")"
-    COMPONENT dev)
 if(TARGET house-demo)
     install(TARGETS house-demo RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
         COMPONENT demo)

@@ -86,6 +86,8 @@ endif()
 
 add_test(NAME Consumer.InstalledHeaders
     COMMAND ${CMAKE_COMMAND} "-DINCLUDE=${prefix}/${CMAKE_INSTALL_INCLUDEDIR}"
+            "-DSOURCE=${PROJECT_SOURCE_DIR}/src"
+            "-DLIBDIR=${prefix}/${CMAKE_INSTALL_LIBDIR}"
             "-DCXX=${CMAKE_CXX_COMPILER}" "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}"
             "-DPROGRAM=${consumer}/main.cpp"
             -P "${consumer}/CheckHeaders.cmake")

@@ -1,6 +1,7 @@
 /// @file
 /// HOUSE_API, the mark of every public class, function and object of the
-/// library; every public header includes this one.
+/// library, and the link-time check of the standard library's mode; every
+/// public header includes this one.
 ///
 /// The library is built with its symbols hidden by default, so that a shared
 /// build exports the library's public names and nothing else. HOUSE_API
@@ -21,13 +22,8 @@
 #error "house needs C++17 or later: compile with -std=c++17 or later"
 #endif
 
-// The installed library records how it was compiled, and a program compiled in
-// another standard library mode stops there (house/core/BuildConfig.h). A
-// build tree, where the library and its users are compiled together, and a
-// source tree have no record.
-#if !defined(HOUSE_IN_BUILD_TREE) && __has_include("house/core/BuildConfig.h")
-#include "house/core/BuildConfig.h"
-#endif
+// The standard library's own configuration, which defines its modes.
+#include <cstddef>
 
 /// @def HOUSE_API
 /// Exports a public name from the shared library; empty in a static build.
@@ -36,5 +32,46 @@
 #else
 #define HOUSE_API
 #endif
+
+/// @def HOUSE_BUILD_MODE
+/// The name of the standard library modes that this unit is compiled in,
+/// the modes that change the layout of the library's classes.
+///
+/// The library defines one object of that name (house/core/BuildMode.cpp),
+/// and every unit that includes a house header refers to the object of its
+/// own modes: a program of other modes than the library finds none, and
+/// fails to link with the name of the modes it needs. README.md ("The same
+/// build of the standard library") has the rule and what to do.
+#if defined(_GLIBCXX_DEBUG)
+#if defined(_GLIBCXX_USE_CXX11_ABI) && _GLIBCXX_USE_CXX11_ABI == 0
+#define HOUSE_BUILD_MODE house_built_with_GLIBCXX_DEBUG_old_abi
+#else
+#define HOUSE_BUILD_MODE house_built_with_GLIBCXX_DEBUG_cxx11_abi
+#endif
+#else
+#if defined(_GLIBCXX_USE_CXX11_ABI) && _GLIBCXX_USE_CXX11_ABI == 0
+#define HOUSE_BUILD_MODE house_built_without_GLIBCXX_DEBUG_old_abi
+#else
+#define HOUSE_BUILD_MODE house_built_without_GLIBCXX_DEBUG_cxx11_abi
+#endif
+#endif
+
+/// The object that the library defines for the modes it was compiled in.
+extern "C" HOUSE_API const char HOUSE_BUILD_MODE;
+
+// The reference that makes the linker look for the object. `used` keeps it
+// in the unit's object file although nothing reads it, and `retain` keeps it
+// in the linked file when the linker drops unused sections (--gc-sections).
+#if defined(__has_attribute)
+#if __has_attribute(retain)
+#define HOUSE_DETAIL_RETAIN __attribute__((used, retain))
+#endif
+#endif
+#ifndef HOUSE_DETAIL_RETAIN
+#define HOUSE_DETAIL_RETAIN __attribute__((used))
+#endif
+HOUSE_DETAIL_RETAIN static const char* const house_detail_build_mode =
+    &HOUSE_BUILD_MODE;
+#undef HOUSE_DETAIL_RETAIN
 
 #endif  // HOUSE_CORE_EXPORT_H
