@@ -19,6 +19,7 @@ function(house_add_project_test name project)
             "-DCMAKE_BUILD_TYPE=$<CONFIG>"
             ${ARGN}
         --test-command "${CMAKE_CTEST_COMMAND}" --output-on-failure)
+    set_tests_properties(${name} PROPERTIES LABELS toolchain)
 endfunction()
 
 set(consumer "${CMAKE_CURRENT_LIST_DIR}")
@@ -55,13 +56,13 @@ add_test(NAME Consumer.Install
     COMMAND ${CMAKE_COMMAND} --install "${PROJECT_BINARY_DIR}"
             --prefix "${installed}" --config "$<CONFIG>")
 set_tests_properties(Consumer.Clean Consumer.Install PROPERTIES
-    FIXTURES_SETUP HouseInstalled)
+    FIXTURES_SETUP HouseInstalled LABELS toolchain)
 set_tests_properties(Consumer.Install PROPERTIES DEPENDS Consumer.Clean)
 if(HOUSE_PC_RELOCATABLE)
     add_test(NAME Consumer.MovePrefix
         COMMAND ${CMAKE_COMMAND} -E rename "${installed}" "${prefix}")
     set_tests_properties(Consumer.MovePrefix PROPERTIES
-        FIXTURES_SETUP HouseInstalled DEPENDS Consumer.Install)
+        FIXTURES_SETUP HouseInstalled DEPENDS Consumer.Install LABELS toolchain)
 endif()
 
 house_add_project_test(Consumer.FindPackage "${consumer}"
@@ -107,4 +108,5 @@ if(TARGET house-demo)
                 -P "${HOUSE_CHECK_OUTPUT}")
     list(APPEND installed_tests Consumer.InstalledDemo)
 endif()
-set_tests_properties(${installed_tests} PROPERTIES FIXTURES_REQUIRED HouseInstalled)
+set_tests_properties(${installed_tests} PROPERTIES
+    FIXTURES_REQUIRED HouseInstalled LABELS toolchain)
