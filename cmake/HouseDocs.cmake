@@ -1,12 +1,20 @@
 # `docs`: HTML from the comments of the public headers and the main page
-# docs/mainpage.md, built with Doxygen into <build>/docs/html. Without
-# Doxygen at configure time, the target says so and fails. Only the
-# top-level project offers the target, since its name is a common one.
+# docs/mainpage.md, built with Doxygen into <build>/docs/html. With
+# HOUSE_BUILD_DOCS (on by default) and Doxygen found at configure time, the
+# reference is built with everything else, and installed into
+# <docdir>/html (share/doc/house/html); without Doxygen, the target says so
+# and fails. Only the top-level project offers the target, since its name
+# is a common one.
 if(NOT HOUSE_IS_TOP_LEVEL)
     return()
 endif()
+option(HOUSE_BUILD_DOCS "Build and install the API reference when Doxygen is found" ON)
 find_package(Doxygen QUIET)
 if(NOT DOXYGEN_FOUND)
+    if(HOUSE_BUILD_DOCS)
+        message(STATUS "house: Doxygen not found, so the API reference is "
+            "neither built nor installed")
+    endif()
     add_custom_target(docs
         COMMAND ${CMAKE_COMMAND} -E echo "house: the docs need Doxygen, which"
             "configure did not find: install it (apt-get install doxygen) and"
@@ -36,10 +44,12 @@ set(DOXYGEN_BUILTIN_STL_SUPPORT YES)
 # The documented interface is what users may call. The library's helpers
 # (house::detail) stay out of it, and so do the headers that hold nothing
 # else; a public header that also declares a helper stays in, without the
-# helper. ForEachRoom is the helper that CHouse names as its friend.
+# helper. ForEachRoom is the helper that CHouse names as its friend;
+# HOUSE_DETAIL_ marks the macros that Export.h uses and undefines.
 set(DOXYGEN_EXCLUDE "${PROJECT_SOURCE_DIR}/src/house/core/FunctionRef.h")
 set(DOXYGEN_EXCLUDE_PATTERNS "*/internal/*")
-set(DOXYGEN_EXCLUDE_SYMBOLS "house::detail" "*::detail" "ForEachRoom")
+set(DOXYGEN_EXCLUDE_SYMBOLS "house::detail" "*::detail" "ForEachRoom"
+    "HOUSE_DETAIL_*")
 # The pages show the interface: neither the headers' code, helpers and all,
 # nor the lists of what a header includes, which name the internal headers.
 # A class's page still says which header to include.
@@ -64,7 +74,14 @@ else()
     set(DOXYGEN_WARN_AS_ERROR NO)
 endif()
 set(DOXYGEN_QUIET YES)
-doxygen_add_docs(docs
+if(HOUSE_BUILD_DOCS)
+    set(house_docs_all ALL)
+endif()
+doxygen_add_docs(docs ${house_docs_all}
     "${PROJECT_SOURCE_DIR}/src/house"
     "${PROJECT_SOURCE_DIR}/docs/mainpage.md"
     COMMENT "HTML documentation from the header comments")
+if(HOUSE_BUILD_DOCS AND HOUSE_INSTALL)
+    install(DIRECTORY "${DOXYGEN_OUTPUT_DIRECTORY}/html"
+        DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT doc)
+endif()
