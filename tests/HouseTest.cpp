@@ -666,7 +666,15 @@ TEST(House, MovedFromHouseKeepsItsDateAndNoRooms) {
     EXPECT_EQ(other.DebugInfo(), strBefore);
 }
 
-#ifndef NDEBUG
+// The death tests need the debug checks, which NDEBUG compiles out: there
+// they are skipped, so that the count of skipped tests shows it.
+#ifdef NDEBUG
+constexpr bool kDebugChecks = false;
+#else
+constexpr bool kDebugChecks = true;
+#endif
+constexpr const char* kNoDebugChecks = "NDEBUG leaves out the debug checks";
+
 // The house that the death test's traversal walks.
 CHouse& TraversedHouse() {
     static CHouse house = HouseWith({CRoom(1, 1), CRoom(2, 2)});
@@ -686,6 +694,9 @@ void ActOnceDuringTraversal(CRoom* /*pRoom*/) {
 }
 
 TEST(HouseDeathTest, AssigningOrMovingAHouseDuringItsTraversalIsCaught) {
+    if (!kDebugChecks) {
+        GTEST_SKIP() << kNoDebugChecks;
+    }
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const struct {
         const char* pszName;
@@ -720,6 +731,9 @@ TEST(HouseDeathTest, AssigningOrMovingAHouseDuringItsTraversalIsCaught) {
 }
 
 TEST(HouseDeathTest, DestroyingAHouseDuringItsTraversalIsCaught) {
+    if (!kDebugChecks) {
+        GTEST_SKIP() << kNoDebugChecks;
+    }
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // The house is made again in its own storage, its cursor on its one
     // room, so that a walk that went on after an unchecked destruction ends
@@ -748,6 +762,9 @@ void WalkWithNull() {
 }
 
 TEST(HouseDeathTest, NullArgumentsAreCaught) {
+    if (!kDebugChecks) {
+        GTEST_SKIP() << kNoDebugChecks;
+    }
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const char* const pszNullFunction = "ForEachDo is given a null function";
     const struct {
@@ -783,6 +800,5 @@ TEST(HouseDeathTest, NullArgumentsAreCaught) {
         EXPECT_DEATH(c.pAction(), c.pszAssertion);
     }
 }
-#endif
 
 }  // namespace
