@@ -30,9 +30,11 @@ set(DOXYGEN_USE_MDFILE_AS_MAINPAGE "${PROJECT_SOURCE_DIR}/docs/mainpage.md")
 # The main page includes the example program from its own file, which the
 # tests build and run, so the page shows the example as it is.
 set(DOXYGEN_EXAMPLE_PATH "${PROJECT_SOURCE_DIR}/tests/consumer")
-# Names as users include them: "house/model/Room.h".
+# Names as users include them: "house/model/Room.h"; the main page's folder
+# is docs. No path of the build machine reaches the pages, so two builds in
+# two folders give the same reference.
 set(DOXYGEN_FULL_PATH_NAMES YES)
-set(DOXYGEN_STRIP_FROM_PATH "${PROJECT_SOURCE_DIR}/src")
+set(DOXYGEN_STRIP_FROM_PATH "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}")
 set(DOXYGEN_STRIP_FROM_INC_PATH "${PROJECT_SOURCE_DIR}/src")
 # The first sentence of a comment is its summary.
 set(DOXYGEN_JAVADOC_AUTOBRIEF YES)
