@@ -6,7 +6,7 @@
 //
 // What a floor keeps because the behaviour requires it: the range checks of
 // IsValid before every description; for the room-text collector, the
-// process-wide std::ostringstream that the design fixes, into which each
+// std::ostringstream that the design fixes, into which each
 // room's text is written as a zero-terminated string. What it leaves out,
 // although the behaviour requires it too: the virtual calls, and the error
 // object's guard against a chain of sources that leads back to itself. So a

@@ -24,7 +24,7 @@
 #include "house/model/Date.h"
 #include "house/model/Room.h"
 
-// The process-wide collector keeps every room text appended to it, so the
+// The collector keeps every room text appended to it, so the
 // benchmarks of ForEachDoToString empty it with ClearRoomTexts before each
 // call: each call then collects and copies out only its own texts.
 

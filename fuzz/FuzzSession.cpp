@@ -8,7 +8,7 @@
 
 #include "Expect.h"
 
-// The session empties the process-wide collector (ClearRoomTexts) before each
+// The session empties the collector (ClearRoomTexts) before each
 // input, so that inputs do not depend on one another and the collector does
 // not grow over millions of runs; the harness runs on one thread.
 

@@ -37,7 +37,7 @@
 
 class CFuzzSession {
   public:
-    // Sets up the objects and empties the process-wide collector, so that
+    // Sets up the objects and empties the collector, so that
     // every input starts from the same state.
     explicit CFuzzSession(CByteReader& reader);
     ~CFuzzSession();

@@ -1,7 +1,7 @@
 // What the library must answer during one fuzz session.
 //
 // The model holds a plain model of every object of the session, what the
-// process-wide collector must hold, and where each house's cursor stands.
+// collector must hold, and where each house's cursor stands.
 // The session applies every operation to its object and the operation of
 // the same name to this model, then compares the library's answer and texts
 // with the model's. The model works out each answer from the plain models
@@ -88,7 +88,7 @@ class CSessionModel {
     // which a Find or Insert of the callback may have moved.
     void NextRoom(std::size_t nHouse);
 
-    // The process-wide collector: ForEachDoToString of house nHouse, the
+    // The collector: ForEachDoToString of house nHouse, the
     // text of the visited room, or the text of a room or cash office of the
     // session appended to it.
     void Collect(std::size_t nHouse);

@@ -1,5 +1,5 @@
 // Many threads at once, each with objects of its own and all reading one
-// shared house: every text stays exact, and the process-wide collector holds
+// shared house: every text stays exact, and the collector holds
 // exactly the room texts appended to it, each of them whole, also while it
 // is emptied. Built with the
 // tsan preset, ThreadSanitizer reports any data race of the library.

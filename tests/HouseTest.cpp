@@ -46,7 +46,7 @@ CHouse HouseWith(const std::vector<CRoom>& vecRooms,
     return house;
 }
 
-// Everything the process-wide collector holds so far: a house without rooms
+// Everything the collector holds so far: a house without rooms
 // adds nothing to it and returns it whole.
 std::string CollectorText() {
     CHouse empty(kFoundation);

@@ -2,7 +2,7 @@
 // in turn: once, and from then on. Whatever fails must leave by
 // std::bad_alloc, a text that is returned is whole, nothing leaks, Insert
 // and a house's copy assignment change nothing when they fail (and the house
-// can still be used), and the process-wide collector holds only whole room
+// can still be used), and the collector holds only whole room
 // texts.
 #include <gtest/gtest.h>
 
@@ -98,7 +98,7 @@ CHouse HouseOfRooms(std::int32_t nArea, std::int32_t nCount,
     return house;
 }
 
-// Everything the process-wide collector holds: a house without rooms adds
+// Everything the collector holds: a house without rooms adds
 // nothing to it and returns it whole.
 std::string CollectorText() {
     CHouse empty(kFoundation);

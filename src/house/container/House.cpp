@@ -106,12 +106,10 @@ void ClearCollectorState() {
 
 }  // namespace
 
-// The process-wide collector of room texts: written only by AppendRoomText,
-// read only by ForEachDoToString, emptied only by ClearRoomTexts. What it
-// has collected ends at its write position. Its priority gives the order of
-// construction that House.h promises at its declaration: GCC and Clang run
-// the constructors of objects with an init_priority before all others,
-// whatever the link order, and destroy them last.
+// The collector of room texts, whose sharers and order of construction
+// House.h gives at its declaration (init_priority makes that order): written
+// only by AppendRoomText, read only by ForEachDoToString, emptied only by
+// ClearRoomTexts. What it has collected ends at its write position.
 std::ostringstream g_osForEachDo __attribute__((init_priority(101))) =
     MakeCollector();
 

@@ -263,8 +263,9 @@ class HOUSE_API CHouse : public CBasicClass {
     [[nodiscard]] CRoomRange Rooms() const& noexcept {
         return CRoomRange(m_vecSet);
     }
-    /// Refused: the range of a temporary house would outlive its rooms, as
-    /// in `for (const CRoom& room : MakeHouse().Rooms())`. Name the house.
+    /// Refused: the range of a temporary house would outlive the house, as in
+    /// `auto rooms = MakeHouse().Rooms();` (and, before C++23, in a range-for
+    /// over `MakeHouse().Rooms()`). Name the house.
     CRoomRange Rooms() const&& = delete;
 
   private:

@@ -5,7 +5,8 @@
 /// Both convert the argument with a checked run-time conversion to the
 /// caller's class, so an object of a derived class is accepted (its base part
 /// is used) and an object of an unrelated class, or a null pointer, is
-/// refused. Neither ever raises.
+/// refused. Neither raises of its own: CheckedAssign passes on what T's copy
+/// assignment raises (std::bad_alloc, for a house).
 #ifndef HOUSE_CORE_INTERNAL_CHECKEDOPS_H
 #define HOUSE_CORE_INTERNAL_CHECKEDOPS_H
 
