@@ -19,7 +19,8 @@ if(NOT DOXYGEN_FOUND)
         COMMAND ${CMAKE_COMMAND} -E echo "house: the docs need Doxygen, which"
             "configure did not find: install it (apt-get install doxygen) and"
             "configure again"
-        COMMAND ${CMAKE_COMMAND} -E false)
+        COMMAND ${CMAKE_COMMAND} -E false
+        VERBATIM)
     return()
 endif()
 

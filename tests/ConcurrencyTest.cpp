@@ -115,8 +115,8 @@ class CWorker {
     CWorker(const CWorker&) = delete;
     CWorker& operator=(const CWorker&) = delete;
 
-    // Runs every operation many times; answers how many times each room
-    // text was appended to the collector.
+    // Runs every operation many times, counting the room texts it appends
+    // to the collector (see Appended).
     void Run() {
         for (int nRound = 0; nRound < kRounds; ++nRound) {
             CheckTexts();

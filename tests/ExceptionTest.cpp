@@ -182,7 +182,7 @@ TEST(Exception, CyclesOfSourcesEnd) {
     EXPECT_EQ(second.ToString(),
               "Exception second thrown.\nException first thrown.\n");
 
-    // A chain without a cycle is described whole, also twice over.
+    // A chain without a cycle is described whole, each error object once.
     const CRoom room(1, 1);
     const CException inner("inner", &room);
     const CException outer("outer", &inner);

@@ -34,8 +34,7 @@ namespace {
 
 constexpr const char* kClassName = "CHouse";
 
-// Insert raises when the house already holds more rooms than this, so a
-// house can come to hold one room more than the limit.
+// The room limit of Insert (House.h).
 constexpr std::size_t kMaxRooms = HOUSE_MAX_ROOMS;
 
 // How many decimal digits nValue has.

@@ -2,19 +2,19 @@
 /// @class CHouse house/container/House.h "house/container/House.h"
 /// A house: a foundation date and a list of rooms.
 ///
-/// Insert stores a plain CRoom copy of the room it is given (a cash office
-/// loses its counter), after asking the given object's own IsValid and making
-/// sure that no equal room is stored; a house that already holds more than
-/// its limit of rooms raises CException (see Insert). A walk's function gets
-/// each stored room to change as it likes, also into one that is invalid or
-/// equal to another: nothing checks the rooms afterwards, and IsValid then
-/// answers false. The house keeps a cursor into its own list: Find places it
-/// on the room found, ForEachDo walks with it and puts it back.
-/// ForEachDoToString gathers room texts in the collector g_osForEachDo (which
-/// says who shares it), which grows until ClearRoomTexts empties it.
+/// Its rooms are those that Insert let in (see Insert). A walk's function
+/// gets each stored room to change as it likes: nothing checks the rooms
+/// afterwards, so IsValid answers false once one of them is invalid, and
+/// rooms made equal stay side by side. The house keeps a cursor into its own
+/// list: Find places it on the room found, ForEachDo walks with it and puts
+/// it back. ForEachDoToString gathers room texts in the collector
+/// g_osForEachDo (which says who shares it), which grows until ClearRoomTexts
+/// empties it.
 ///
 /// Equality is one-way: a house equals another of the same date when it holds
 /// an equal room for every room of the other; order and counts play no part.
+/// So a house that holds rooms A and B equals a house of the same date that
+/// holds A alone, but not the reverse, and `a != b` may differ from `b != a`.
 ///
 /// A walk (ForEachDo, ForEachDoToString) forbids destroying its house,
 /// assigning to it (by a copy or a move) and moving from it while it runs:
@@ -27,17 +27,14 @@
 /// included, is compiled into the library and follows the library's NDEBUG
 /// (the Debian packages keep them).
 ///
-/// Threads: the family's rule holds (see CBasicClass). For a house, Rooms(),
-/// its range and RoomCount() are const operations, which may run in several
-/// threads at once; Insert, Find, ForEachDo and ForEachDoToString change the
-/// house or its cursor, so each needs the caller's own synchronisation against
-/// every other use of the same house. ForEachDo runs its function on the
-/// calling thread. The collector is guarded by the library: distinct houses
-/// may collect from distinct threads at once, and AppendRoomText and
-/// ClearRoomTexts are safe from any thread. Every room text in the collector
-/// is whole, and ForEachDoToString returns everything appended so far, in the
-/// order of the appends, where other houses' texts may stand between this
-/// call's own.
+/// Threads: the family's rule (see CBasicClass); Find, ForEachDo and
+/// ForEachDoToString are not const operations, since they move the cursor.
+/// ForEachDo runs its function on the calling thread. The collector is guarded
+/// by the library: distinct houses may collect from distinct threads at once,
+/// and AppendRoomText and ClearRoomTexts are safe from any thread. Every room
+/// text in the collector is whole, and ForEachDoToString returns everything
+/// appended so far, in the order of the appends, where other houses' texts may
+/// stand between this call's own.
 #ifndef HOUSE_CONTAINER_HOUSE_H
 #define HOUSE_CONTAINER_HOUSE_H
 
@@ -77,13 +74,13 @@
 extern HOUSE_API std::ostringstream g_osForEachDo;
 
 /// Writes the room's description into the collector, g_osForEachDo, with
-/// nothing before or after it. pRoom must not be null (a debug check).
+/// nothing before or after it. pRoom must not be null (a debug check: see
+/// CHouse).
 HOUSE_API void AppendRoomText(CRoom* pRoom);
 
 /// Empties the collector, g_osForEachDo, so that a program can bound what it
 /// holds: the next ForEachDoToString returns only what is appended after
-/// this call. Safe from any thread; the memory the collector held is given
-/// back.
+/// this call. The memory the collector held is given back.
 HOUSE_API void ClearRoomTexts();
 
 class CHouse;
@@ -148,19 +145,18 @@ class HOUSE_API CHouse : public CBasicClass {
     /// As the move constructor; moving a house to itself changes nothing.
     /// Not during a walk of either house (see the class comment).
     CHouse& operator=(CHouse&& other) noexcept;
-    /// Equal dates, and an equal room here for every room of other. One-way:
-    /// a house that holds rooms A and B equals a house of the same date that
-    /// holds A alone, but not the reverse.
+    /// Equal dates, and an equal room here for every room of other (one-way:
+    /// see the class comment).
     [[nodiscard]] bool operator==(const CHouse& other) const;
-    /// The negation of the equality operator, one-way as it is: `a != b` may
-    /// differ from `b != a`.
+    /// The negation of the equality operator.
     [[nodiscard]] bool operator!=(const CHouse& other) const {
         return !(*this == other);
     }
 
-    /// Stores a CRoom copy of room and answers true. Answers false, storing
-    /// nothing, when room's own IsValid answers false or an equal room is
-    /// stored (the cursor is then placed on that room).
+    /// Stores a plain CRoom copy of room (a cash office loses its counter) and
+    /// answers true. Answers false, storing nothing, when room's own IsValid
+    /// answers false or an equal room is stored (the cursor is then placed on
+    /// that room).
     ///
     /// Throws CException, leaving the house unchanged, when room is valid and
     /// the house already holds more rooms than its limit of 357913941: a

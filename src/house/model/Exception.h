@@ -40,7 +40,8 @@ class HOUSE_API CException : public CBasicClass {
     ~CException() override;
 
     /// "Exception <message> thrown." and a line break, then the source's own
-    /// description unchanged (nothing more when it is empty).
+    /// description (nothing more when it is empty), each text up to a zero
+    /// byte it may hold (see operator<<).
     [[nodiscard]] std::string ToString() const override;
     /// Three lines: the header, the message, the source's address.
     [[nodiscard]] std::string DebugInfo() const override;
