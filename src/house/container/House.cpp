@@ -287,7 +287,6 @@ bool CHouse::Insert(const CRoom& room) {
     if (Find(room)) {
         return false;
     }
-    // Only the room part is stored: the house holds plain rooms.
     m_vecSet.push_back(room);
     return true;
 }

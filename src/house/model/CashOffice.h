@@ -6,8 +6,7 @@
 /// valid and the counter lies from 1 to 100; the text is the room line and a
 /// counter line; the dump is the room's dump and a section of its own. Its
 /// copy assignment and its equality operator with another cash office are
-/// virtual, so Assign and IsEqual reach them through the virtual table. A
-/// house stores a cash office as a plain room, without its counter.
+/// virtual, so Assign and IsEqual reach them through the virtual table.
 ///
 /// Threads: as every class of the family (see CBasicClass).
 #ifndef HOUSE_MODEL_CASHOFFICE_H

@@ -3,9 +3,9 @@
 /// One room of a house: a room number and an area in square feet.
 ///
 /// A room stores any two values; only IsValid tells a well-formed room (both
-/// values from 1 to 100) from another. Rooms are plain values: the house keeps
-/// CRoom copies of whatever room object is inserted into it, so a derived
-/// object such as a cash office is stored by its room part alone, on purpose.
+/// values from 1 to 100) from another. Rooms are plain values, and a house
+/// keeps the room part alone of a derived object such as a cash office, on
+/// purpose (see CHouse::Insert).
 ///
 /// Threads: as every class of the family (see CBasicClass).
 #ifndef HOUSE_MODEL_ROOM_H
