@@ -19,8 +19,7 @@ int main() {
     house.Insert(CCashOffice{11, 21, 2});
 
     std::cout << "ForEachDo: " << std::endl;
-    // Texts go into a stream as zero-terminated strings, as everywhere in
-    // the library.
+    // The text goes in as operator<< writes one (house/core/BasicClass.h).
     const std::string strRooms = house.ForEachDoToString();
     // cppcheck-suppress stlcstrStream
     std::cout << strRooms.c_str();  // NOLINT(readability-redundant-string-cstr)
