@@ -1,9 +1,10 @@
 // The writer on its own. The library's texts hint a size that foresees their
 // longest text, so they never grow the buffer, and only a number near the end
 // of a text (the date's last, the cash office's counter) goes through the
-// few bytes of the writer's own. Here every text is written under every hint from none to more than it
-// needs, so each piece and each number meets the end of the buffer at every
-// distance: exactly enough, one byte short, far short, a byte to spare.
+// few bytes of the writer's own. Here every text is written under every hint
+// from none to more than it needs, so each piece and each number meets the end
+// of the buffer at every distance: exactly enough, one byte short, far short, a
+// byte to spare.
 #include <gtest/gtest.h>
 
 #include <cstddef>
