@@ -70,20 +70,18 @@ house_add_project_test(Consumer.FindPackage "${consumer}"
     -DEXPECT_SHARED_HOUSE=${shared})
 set(installed_tests Consumer.FindPackage)
 
-find_program(HOUSE_PKG_CONFIG NAMES pkg-config pkgconf)
-if(HOUSE_PKG_CONFIG)
-    # Configured for a system prefix (/usr, as the Debian packages are),
-    # house.pc names /usr, which pkg-config is told to read as the prefix.
-    set(pc_prefix "")
-    if(NOT HOUSE_PC_RELOCATABLE)
-        set(pc_prefix "-DHOUSE_PC_PREFIX=${prefix}")
-    endif()
-    house_add_project_test(Consumer.PkgConfig "${consumer}" -DHOUSE_PKG_CONFIG=ON
-        ${pc_prefix} -DEXPECT_SHARED_HOUSE=${shared})
-    set_tests_properties(Consumer.PkgConfig PROPERTIES ENVIRONMENT
-        "PKG_CONFIG_PATH=${prefix}/${CMAKE_INSTALL_LIBDIR}/pkgconfig")
-    list(APPEND installed_tests Consumer.PkgConfig)
+# Configured for a system prefix (/usr, as the Debian packages are), house.pc
+# names /usr, which pkg-config is told to read as the prefix. Without
+# pkg-config the consumer project says it is missing.
+set(pc_prefix "")
+if(NOT HOUSE_PC_RELOCATABLE)
+    set(pc_prefix "-DHOUSE_PC_PREFIX=${prefix}")
 endif()
+house_add_project_test(Consumer.PkgConfig "${consumer}" -DHOUSE_PKG_CONFIG=ON
+    ${pc_prefix} -DEXPECT_SHARED_HOUSE=${shared})
+set_tests_properties(Consumer.PkgConfig PROPERTIES ENVIRONMENT
+    "PKG_CONFIG_PATH=${prefix}/${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+list(APPEND installed_tests Consumer.PkgConfig)
 
 add_test(NAME Consumer.InstalledHeaders
     COMMAND ${CMAKE_COMMAND} "-DINCLUDE=${prefix}/${CMAKE_INSTALL_INCLUDEDIR}"
