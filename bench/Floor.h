@@ -4,14 +4,8 @@
 // written by std::to_chars, from plain data (bench/PlainData.h): nested
 // texts go straight into the same string, and nothing is virtual.
 //
-// What a floor keeps because the behaviour requires it: the range checks of
-// IsValid before every description; for the room-text collector, the
-// std::ostringstream that the design fixes, into which each
-// room's text is written as a zero-terminated string. What it leaves out,
-// although the behaviour requires it too: the virtual calls, and the error
-// object's guard against a chain of sources that leads back to itself. So a
-// floor lies a little below what any implementation of the behaviour can
-// reach.
+// What a floor keeps of the library's work and what it leaves out:
+// bench/README.md ("What is measured").
 #ifndef HOUSE_BENCH_FLOOR_H
 #define HOUSE_BENCH_FLOOR_H
 

@@ -3,7 +3,8 @@
 # the least program that writes the same 291 bytes through std::cout with the
 # same four flushes, and prints the ratios house-demo / demo-floor:
 # - instructions over the whole process, start-up and exit included, counted
-#   by callgrind: the same on every run, however busy the machine;
+#   by callgrind: the same on every run in the same environment, however
+#   busy the machine;
 # - wall time: each round runs the two programs many times, alternating,
 #   and the medians over the rounds are compared.
 #

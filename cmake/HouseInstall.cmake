@@ -1,12 +1,14 @@
 # Install rules, the exported CMake package `house` and the pkg-config file
 # house.pc. The Debian packages (debian/) install through them.
 #
-# Installed, in three components that the Debian packages follow:
+# Installed, in the components that the Debian packages follow:
 #   runtime  the shared library libhouse.so.<major> (package libhouse<major>)
 #   dev      the public headers in <includedir>/house/, in the folders of the
 #            source tree; the static library or the shared library's .so
-#            link; the CMake package and house.pc (package libhouse-dev)
+#            link; the CMake package, house.pc and LICENSE (package
+#            libhouse-dev, which leaves LICENSE out)
 #   demo     house-demo and its manual page (package house-demo)
+#   doc      the API reference, from cmake/HouseDocs.cmake (libhouse-doc)
 # Nothing built only for the tests is installed.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -86,8 +88,8 @@ if(TARGET house-demo)
         DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT demo)
 endif()
 
-# The CMake package: find_package(house CONFIG) accepts any version of the
-# same major version. The static and the shared library export the same
+# The CMake package: find_package(house <version> CONFIG) accepts a request
+# of the same major version, up to the installed one. The static and the shared library export the same
 # targets from files of their own, so that one prefix may hold both;
 # house-config.cmake chooses.
 if(BUILD_SHARED_LIBS)

@@ -16,9 +16,7 @@ function(house_target_warnings target)
 endfunction()
 
 # house_add_library_sources(<target>): compiles the library's own sources
-# into the target, for the test programs that need a copy of their own (a
-# smaller room limit, the library's objects before the program's, the
-# fuzzer's coverage).
+# into the target, for the test programs that need a copy of their own.
 function(house_add_library_sources target)
     target_sources(${target} PRIVATE ${house_sources})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")

@@ -8,8 +8,7 @@
 /// rooms made equal stay side by side. The house keeps a cursor into its own
 /// list: Find places it on the room found, ForEachDo walks with it and puts
 /// it back. ForEachDoToString gathers room texts in the collector
-/// g_osForEachDo (which says who shares it), which grows until ClearRoomTexts
-/// empties it.
+/// g_osForEachDo, which says who shares it and how it grows.
 ///
 /// Equality is one-way: a house equals another of the same date when it holds
 /// an equal room for every room of the other; order and counts play no part.
@@ -24,8 +23,7 @@
 /// compiles each decides it: the null check of the template ForEachDo (any
 /// callable) is compiled into the caller's program and follows the caller's
 /// NDEBUG; every other one, the null check of ForEachDo(void (*)(CRoom*))
-/// included, is compiled into the library and follows the library's NDEBUG
-/// (the Debian packages keep them).
+/// included, is compiled into the library and follows the library's NDEBUG.
 ///
 /// Threads: the family's rule (see CBasicClass); Find, ForEachDo and
 /// ForEachDoToString are not const operations, since they move the cursor.
@@ -254,8 +252,7 @@ class HOUSE_API CHouse : public CBasicClass {
     [[nodiscard]] std::size_t RoomCount() const noexcept {
         return m_vecSet.size();
     }
-    /// The stored rooms, in list order (see CRoomRange); never moves the
-    /// cursor.
+    /// The stored rooms, in list order (see CRoomRange).
     [[nodiscard]] CRoomRange Rooms() const& noexcept {
         return CRoomRange(m_vecSet);
     }

@@ -70,8 +70,10 @@ extern "C" HOUSE_API const char HOUSE_BUILD_MODE;
 #ifndef HOUSE_DETAIL_RETAIN
 #define HOUSE_DETAIL_RETAIN __attribute__((used))
 #endif
-HOUSE_DETAIL_RETAIN static const char* const house_detail_build_mode =
+namespace house::detail {
+HOUSE_DETAIL_RETAIN static const char* const kBuildModeReference =
     &HOUSE_BUILD_MODE;
+}  // namespace house::detail
 #undef HOUSE_DETAIL_RETAIN
 
 #endif  // HOUSE_CORE_EXPORT_H

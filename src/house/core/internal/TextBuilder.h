@@ -1,8 +1,8 @@
 /// @file
 /// How every text operation of the family builds its result.
 ///
-/// Each text is written by a CTextWriter into one string and returned whole,
-/// with digits that no locale changes. A failed allocation leaves the
+/// Each text is written by a CTextWriter into one string and returned whole.
+/// A failed allocation leaves the
 /// operation as std::bad_alloc; a shortened text is never returned.
 #ifndef HOUSE_CORE_INTERNAL_TEXTBUILDER_H
 #define HOUSE_CORE_INTERNAL_TEXTBUILDER_H
