@@ -1,11 +1,5 @@
-// house-demo: builds a house founded on 27.12.1978 at 00:00:00, inserts two
-// cash offices and writes two reports to standard output: the room texts
-// gathered by the house's traversal, then the house's own description. It
-// takes no argument and reads no input, and its report is the same on every
-// run.
-//
-// Exit status: 0 once the report is written; 1, after a line on standard
-// error, when standard output reported a failed write.
+// house-demo, the demonstration program: what it writes and what it answers
+// stand in its manual page, app/house-demo.1.
 #include <iostream>
 #include <string>
 

@@ -1,9 +1,9 @@
 # `docs`: HTML from the comments of the public headers and the main page
 # docs/mainpage.md, built with Doxygen into <build>/docs/html. With
 # HOUSE_BUILD_DOCS (on by default) and Doxygen found at configure time, the
-# reference is built with everything else, and installed into
-# <docdir>/html (share/doc/house/html); without Doxygen, the target says so
-# and fails. Only the top-level project offers the target, since its name
+# reference is built with everything else, and installed with HOUSE_INSTALL
+# into <docdir>/html (share/doc/house/html); without Doxygen, the target
+# says so and fails. Only the top-level project offers the target, since its name
 # is a common one.
 if(NOT HOUSE_IS_TOP_LEVEL)
     return()

@@ -1,13 +1,15 @@
 /// @file
-/// HOUSE_API, the mark of every public class, function and object of the
-/// library, and the link-time check of the standard library's mode; every
-/// public header includes this one.
+/// HOUSE_API, the mark of what the shared library exports, and the
+/// link-time check of the standard library's mode; every public header
+/// includes this one.
 ///
 /// The library is built with its symbols hidden by default, so that a shared
-/// build exports the library's public names and nothing else. HOUSE_API
-/// gives a name default visibility when HOUSE_SHARED is defined, and is
-/// empty otherwise; it changes the visibility alone, nothing of a class's
-/// layout or of a name's mangling.
+/// build exports what HOUSE_API marks and nothing else: the public classes,
+/// the free functions and objects that the library defines, the mode object
+/// below, and house::detail::ForEachRoom, which the template CHouse::ForEachDo
+/// calls from the program. HOUSE_API gives a name default visibility when
+/// HOUSE_SHARED is defined, and is empty otherwise; it changes the
+/// visibility alone, nothing of a class's layout or of a name's mangling.
 ///
 /// The build defines HOUSE_SHARED when it compiles the shared library, and the
 /// CMake targets pass it on to whatever links that library through CMake;

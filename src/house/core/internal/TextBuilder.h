@@ -1,9 +1,6 @@
 /// @file
-/// How every text operation of the family builds its result.
-///
-/// Each text is written by a CTextWriter into one string and returned whole.
-/// A failed allocation leaves the
-/// operation as std::bad_alloc; a shortened text is never returned.
+/// The steps that every description and dump of the family takes around its
+/// CTextWriter (house/core/internal/TextWriter.h).
 #ifndef HOUSE_CORE_INTERNAL_TEXTBUILDER_H
 #define HOUSE_CORE_INTERNAL_TEXTBUILDER_H
 

@@ -1,14 +1,13 @@
 /// @file
 /// @class house::detail::CTextWriter house/core/internal/TextWriter.h
 /// "house/core/internal/TextWriter.h"
-/// The writer that every text operation of the family
-/// builds its text with.
+/// The writer that every description and dump of the family is built with.
 ///
 /// It appends the pieces of one text to a single std::string and hands that
 /// string back whole. Numbers are written by std::to_chars, which no locale
-/// touches, so no program's global locale changes a digit of a text. Every
-/// append that cannot get its memory leaves by std::bad_alloc, so a text is
-/// either built whole or not returned at all.
+/// touches (README.md, "No locale reaches a text"). Every append that cannot
+/// get its memory leaves by std::bad_alloc, so a text is either built whole
+/// or not returned at all.
 #ifndef HOUSE_CORE_INTERNAL_TEXTWRITER_H
 #define HOUSE_CORE_INTERNAL_TEXTWRITER_H
 
