@@ -1,7 +1,5 @@
-// The house's operations over N rooms, each beside its floor: the same result
-// from plain data, with the work that the house's documented behaviour forces
-// and nothing more. The texts also stand beside their stream forms
-// (bench/StreamForm.h).
+// The house's operations over N rooms, beside their floors and the texts'
+// stream forms: bench/README.md says which and how.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -122,8 +122,8 @@ install(FILES
 # prefix from where it stands (${pcfiledir}), as the CMake package does, so
 # that a prefix still works after it is moved: it climbs from
 # <libdir>/pkgconfig to the prefix, as many folders as that path has (three
-# for lib/<multiarch>/pkgconfig). An absolute libdir is the one case left
-# with an absolute prefix.
+# for lib/<multiarch>/pkgconfig). An absolute libdir, or one that climbs
+# out of the prefix (../), keeps an absolute prefix.
 set(house_pc_dir "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
 cmake_path(NORMAL_PATH house_pc_dir)
 set(house_prefix "${CMAKE_INSTALL_PREFIX}")

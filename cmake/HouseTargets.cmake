@@ -16,7 +16,8 @@ function(house_target_warnings target)
 endfunction()
 
 # house_add_library_sources(<target>): compiles the library's own sources
-# into the target, for the test programs that need a copy of their own.
+# into the target, for the test programs and the fuzzer that need a copy of
+# their own.
 function(house_add_library_sources target)
     target_sources(${target} PRIVATE ${house_sources})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")

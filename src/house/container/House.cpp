@@ -105,10 +105,9 @@ void ClearCollectorState() {
 
 }  // namespace
 
-// The collector of room texts, whose sharers and order of construction
-// House.h gives at its declaration (init_priority makes that order): written
-// only by AppendRoomText, read only by ForEachDoToString, emptied only by
-// ClearRoomTexts. What it has collected ends at its write position.
+// The collector of room texts (House.h; init_priority makes the order of
+// construction that it gives). What it has collected ends at its write
+// position.
 std::ostringstream g_osForEachDo __attribute__((init_priority(101))) =
     MakeCollector();
 

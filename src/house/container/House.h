@@ -6,9 +6,8 @@
 /// gets each stored room to change as it likes: nothing checks the rooms
 /// afterwards, so IsValid answers false once one of them is invalid, and
 /// rooms made equal stay side by side. The house keeps a cursor into its own
-/// list: Find places it on the room found, ForEachDo walks with it and puts
-/// it back. ForEachDoToString gathers room texts in the collector
-/// g_osForEachDo, which says who shares it and how it grows.
+/// list (see Find and ForEachDo). ForEachDoToString gathers room texts in the
+/// collector g_osForEachDo, which says who shares it and how it grows.
 ///
 /// Equality is one-way: a house equals another of the same date when it holds
 /// an equal room for every room of the other; order and counts play no part.
@@ -30,9 +29,8 @@
 /// ForEachDo runs its function on the calling thread. The collector is guarded
 /// by the library: distinct houses may collect from distinct threads at once,
 /// and AppendRoomText and ClearRoomTexts are safe from any thread. Every room
-/// text in the collector is whole, and ForEachDoToString returns everything
-/// appended so far, in the order of the appends, where other houses' texts may
-/// stand between this call's own.
+/// text in the collector is whole, in the order of the appends, so other
+/// houses' texts may stand between one ForEachDoToString's own.
 #ifndef HOUSE_CONTAINER_HOUSE_H
 #define HOUSE_CONTAINER_HOUSE_H
 
@@ -77,17 +75,15 @@ extern HOUSE_API std::ostringstream g_osForEachDo;
 HOUSE_API void AppendRoomText(CRoom* pRoom);
 
 /// Empties the collector, g_osForEachDo, so that a program can bound what it
-/// holds: the next ForEachDoToString returns only what is appended after
-/// this call. The memory the collector held is given back.
+/// holds; the memory it held is given back.
 HOUSE_API void ClearRoomTexts();
 
 class CHouse;
 
 namespace house::detail {
 
-/// The traversal of every CHouse::ForEachDo: calls function once for each
-/// room of house, walking with the house's cursor. It is compiled into the
-/// library once; each ForEachDo hands it the callable by reference.
+/// The walk of every CHouse::ForEachDo, compiled into the library once; each
+/// ForEachDo hands it the callable by reference.
 HOUSE_API void ForEachRoom(CHouse& house, CFunctionRef<void(CRoom*)> function);
 
 /// The null check of every CHouse::ForEachDo (which build decides it: see

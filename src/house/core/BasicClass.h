@@ -31,6 +31,7 @@
 
 class HOUSE_API CBasicClass {
   public:
+    /// The root part of an object of the family, which holds no data.
     CBasicClass() = default;
     /// The root holds no data: copying it copies nothing.
     CBasicClass(const CBasicClass&) = default;

@@ -2,11 +2,8 @@
 /// @class CCashOffice house/model/CashOffice.h "house/model/CashOffice.h"
 /// A room with a cash counter: a CRoom that also carries its counter number.
 ///
-/// Its checks, texts and dump extend the room's: valid when the room part is
-/// valid and the counter lies from 1 to 100; the text is the room line and a
-/// counter line; the dump is the room's dump and a section of its own. Its
-/// copy assignment and its equality operator with another cash office are
-/// virtual, so Assign and IsEqual reach them through the virtual table.
+/// Its checks, texts and dump extend the room's; its copy assignment and
+/// equality operator are virtual (see each).
 ///
 /// Threads: as every class of the family (see CBasicClass).
 #ifndef HOUSE_MODEL_CASHOFFICE_H
@@ -38,6 +35,7 @@ class HOUSE_API CCashOffice : public CRoom {
     /// @copydoc CBasicClass::IsEqual
     /// Accepts only a cash office.
     [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;
+    /// The room part is valid and the counter lies from 1 to 100.
     [[nodiscard]] bool IsValid() const override;
 
     /// Takes other's room number, area and counter number. Virtual, so that

@@ -8,7 +8,7 @@
 /// refers to its source without owning it:
 /// the source must outlive every call of ToString, which asks the source for
 /// its own description; the dump, the copies and the comparison use only the
-/// pointer's value. An error object is valid exactly when it has a source.
+/// pointer's value.
 ///
 /// Chains of error objects serving as each other's sources are allowed, also
 /// cycles: an error object asked for its text while its text is already being

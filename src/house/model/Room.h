@@ -2,8 +2,8 @@
 /// @class CRoom house/model/Room.h "house/model/Room.h"
 /// One room of a house: a room number and an area in square feet.
 ///
-/// A room stores any two values; only IsValid tells a well-formed room (both
-/// values from 1 to 100) from another. Rooms are plain values, and a house
+/// A room stores any two values; only IsValid tells a well-formed room from
+/// another. Rooms are plain values, and a house
 /// keeps the room part alone of a derived object such as a cash office, on
 /// purpose (see CHouse::Insert).
 ///
@@ -67,8 +67,8 @@ class HOUSE_API CRoom : public CBasicClass {
     }
 
   protected:
-    std::int32_t m_nNumberOfRoom;  ///< The room's number; valid from 1 to 100.
-    std::int32_t m_nArea;  ///< The area in square feet; valid from 1 to 100.
+    std::int32_t m_nNumberOfRoom;  ///< The room's number.
+    std::int32_t m_nArea;          ///< The area in square feet.
 };
 
 /// Hashes a room by its number and area, as the equality operator compares

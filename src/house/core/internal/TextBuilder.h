@@ -46,8 +46,7 @@ inline void WriteDumpHeader(CTextWriter& writer, std::string_view svClassName) {
 
 /// Returns a debug dump: the header line, then what writeFields writes, in a
 /// text with room for nReserve bytes. It tests no validity itself; what a
-/// field shows is writeFields' choice: the house writes its date and its
-/// rooms by their descriptions, which are empty for an invalid date or room.
+/// field shows is writeFields' choice.
 template <class Writer>
 std::string BuildDump(std::string_view svClassName, std::size_t nReserve,
                       const Writer& writeFields) {
