@@ -8,13 +8,8 @@
 # [-DCLEAN_ENV=ON]: the program runs with an empty environment (env -i), as
 #   an installed program must: it finds house's shared library by its own
 #   run path, never by LD_LIBRARY_PATH.
-# [-DLIBRARY_PATH=<dir>]: with CLEAN_ENV, LD_LIBRARY_PATH is that folder
-#   alone, for a program installed without a run path (for a system libdir)
-#   and put somewhere else for the test.
 set(command "${PROGRAM}" ${ARGS})
-if(CLEAN_ENV AND LIBRARY_PATH)
-    list(PREPEND command env -i "LD_LIBRARY_PATH=${LIBRARY_PATH}")
-elseif(CLEAN_ENV)
+if(CLEAN_ENV)
     list(PREPEND command env -i)
 endif()
 if(FULL)

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "house/container/House.h"
 #include "house/model/CashOffice.h"
@@ -190,6 +192,71 @@ TEST(Exception, CyclesOfSourcesEnd) {
     EXPECT_EQ(outermost.ToString(),
               "Exception outermost thrown.\nException outer thrown.\n"
               "Exception inner thrown.\n"
+              "Room no. 1 covers an area of 1 square feet.\n");
+}
+
+TEST(Exception, ChainsOfAnyLengthAreWrittenWhole) {
+    // Far deeper than a call for each error object would go on a thread's
+    // stack.
+    constexpr std::size_t kLength = 100000;
+    const std::string strLine = "Exception e thrown.\n";
+    const std::string strRoom = "Room no. 1 covers an area of 1 square feet.\n";
+    const CRoom room(1, 1);
+    std::vector<CException> vecChain;
+    vecChain.reserve(kLength);
+    vecChain.emplace_back("e", &room);
+    for (std::size_t n = 1; n < kLength; ++n) {
+        vecChain.emplace_back("e", &vecChain.back());
+    }
+    const std::string strText = vecChain.back().ToString();
+    EXPECT_EQ(strText.size(), kLength * strLine.size() + strRoom.size());
+    EXPECT_EQ(strText.substr(0, strLine.size()), strLine);
+    EXPECT_EQ(strText.substr(strText.size() - strLine.size() - strRoom.size()),
+              strLine + strRoom);
+}
+
+TEST(Exception, CyclesOfEveryShapeDescribeEachErrorObjectOnce) {
+    // A chain of nLength error objects, each the source of the next, whose
+    // first names the one at nClosing: from the one at nFrom, the text
+    // reaches back to the first, then from nClosing on, up to the first
+    // error object that it holds already.
+    constexpr std::size_t kLongest = 20;
+    const std::size_t nLine = std::string("Exception e thrown.\n").size();
+    for (std::size_t nLength = 1; nLength <= kLongest; ++nLength) {
+        std::vector<CException> vecChain(nLength, CException("e", nullptr));
+        for (std::size_t n = 1; n < nLength; ++n) {
+            vecChain[n] = CException("e", &vecChain[n - 1]);
+        }
+        for (std::size_t nClosing = 0; nClosing < nLength; ++nClosing) {
+            vecChain.front() = CException("e", &vecChain[nClosing]);
+            for (std::size_t nFrom = 0; nFrom < nLength; ++nFrom) {
+                SCOPED_TRACE(::testing::Message()
+                             << nLength << " error objects, "
+                             << "the first naming " << nClosing << ", from "
+                             << nFrom);
+                EXPECT_EQ(vecChain[nFrom].ToString().size(),
+                          (std::max(nFrom, nClosing) + 1) * nLine);
+            }
+        }
+    }
+}
+
+// An error object of a class of the program's own, with a text of its own.
+class CLoudError : public CException {
+  public:
+    using CException::CException;
+    [[nodiscard]] std::string ToString() const override {
+        return "LOUD " + CException::ToString();
+    }
+};
+
+TEST(Exception, DerivedErrorSourceWritesItsOwnText) {
+    const CRoom room(1, 1);
+    const CLoudError loud("loud", &room);
+    const CException plain("plain", &loud);
+    EXPECT_EQ(CException("outer", &plain).ToString(),
+              "Exception outer thrown.\nException plain thrown.\n"
+              "LOUD Exception loud thrown.\n"
               "Room no. 1 covers an area of 1 square feet.\n");
 }
 

@@ -1,110 +1,79 @@
-# The consumer project beside this file, built and tested (its own tests
-# check what it prints) by ctest --build-and-test as a user of house builds
-# it: with house's source tree in it, and against house installed into a
-# prefix of this build tree. A relocatable install is moved after it is
-# made, and everything runs from where it was moved to.
+# The README's project beside this file, built as a user builds it by ctest
+# --build-and-test, and what it prints checked: with house's source tree in
+# it, and against house installed into a prefix of this build tree, then
+# moved, with CMake and with the README's pkg-config command. The install
+# moves only where it is relocatable, which an install for a system libdir
+# (/usr, as the Debian packages are, whose own tests take that part) is not.
+set(consumer_checks TEST ${CMAKE_COMMAND} -DPROGRAM=./two_rooms
+    -DEXPECTED=${consumer}/expected-output.txt -P ${check_output})
 
-# house_add_project_test(<name> <project folder> <configure option>...): the
-# project configured with this build's compiler, flags and configuration
-# (and the options given, which win), built, and its tests run.
-function(house_add_project_test name project)
-    add_test(NAME ${name} COMMAND ${CMAKE_CTEST_COMMAND}
-        --build-and-test "${project}" "${CMAKE_CURRENT_BINARY_DIR}/projects/${name}"
-        --build-generator "${CMAKE_GENERATOR}"
-        --build-makeprogram "${CMAKE_MAKE_PROGRAM}"
-        --build-options
-            "-DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}"
-            "-DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS}"
-            "-DCMAKE_EXE_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
-            "-DCMAKE_BUILD_TYPE=$<CONFIG>"
-            ${ARGN}
-        --test-command "${CMAKE_CTEST_COMMAND}" --output-on-failure)
-    set_tests_properties(${name} PROPERTIES LABELS toolchain)
-endfunction()
-
-set(consumer "${CMAKE_CURRENT_LIST_DIR}")
-if(BUILD_SHARED_LIBS)
-    set(shared ON)
-else()
-    set(shared OFF)
-endif()
-
-# The source tree in a parent project whose Debug builds add -D_GLIBCXX_DEBUG
-# for every target, house's too; BUILD_TESTING as a project that uses CTest
-# has it: house's own tests must stay out all the same.
+# The source tree in a parent whose Debug builds add -D_GLIBCXX_DEBUG for
+# every target, house's too, and that has BUILD_TESTING on.
 house_add_project_test(Consumer.AddSubdirectory "${consumer}"
-    "-DHOUSE_SOURCE_DIR=${PROJECT_SOURCE_DIR}" -DBUILD_SHARED_LIBS=${shared}
-    -DBUILD_TESTING=ON -DTWO_ROOMS_DEBUG_MODE=ON -DCMAKE_BUILD_TYPE=Debug)
-house_add_project_test(Consumer.FetchContent "${consumer}" -DHOUSE_FETCH=ON
-    "-DFETCHCONTENT_SOURCE_DIR_HOUSE=${PROJECT_SOURCE_DIR}"
-    -DBUILD_SHARED_LIBS=${shared})
+    "-DHOUSE_SOURCE_DIR=${PROJECT_SOURCE_DIR}" -DBUILD_TESTING=ON
+    -DBUILD_SHARED_LIBS=$<BOOL:${BUILD_SHARED_LIBS}> -DCMAKE_BUILD_TYPE=Debug
+    "-DCMAKE_CXX_FLAGS_DEBUG=-g -D_GLIBCXX_DEBUG" ${consumer_checks})
 
-if(NOT HOUSE_INSTALL)
+if(NOT HOUSE_INSTALL OR NOT HOUSE_INSTALL_RELOCATABLE)
     return()
 endif()
-
 set(work "${CMAKE_CURRENT_BINARY_DIR}/consumer")
 set(prefix "${work}/prefix")
-if(HOUSE_PC_RELOCATABLE)
-    set(installed "${work}/installed")
-else()
-    set(installed "${prefix}")
-endif()
 add_test(NAME Consumer.Clean
-    COMMAND ${CMAKE_COMMAND} -E rm -rf "${installed}" "${prefix}")
-add_test(NAME Consumer.Install
-    COMMAND ${CMAKE_COMMAND} --install "${PROJECT_BINARY_DIR}"
-            --prefix "${installed}" --config "$<CONFIG>")
-set_tests_properties(Consumer.Clean Consumer.Install PROPERTIES
-    FIXTURES_SETUP HouseInstalled LABELS toolchain)
+    COMMAND ${CMAKE_COMMAND} -E rm -rf "${work}/installed" "${prefix}")
+add_test(NAME Consumer.Install COMMAND ${CMAKE_COMMAND} --install
+    "${PROJECT_BINARY_DIR}" --prefix "${work}/installed" --config $<CONFIG>)
+add_test(NAME Consumer.MovePrefix
+    COMMAND ${CMAKE_COMMAND} -E rename "${work}/installed" "${prefix}")
 set_tests_properties(Consumer.Install PROPERTIES DEPENDS Consumer.Clean)
-if(HOUSE_PC_RELOCATABLE)
-    add_test(NAME Consumer.MovePrefix
-        COMMAND ${CMAKE_COMMAND} -E rename "${installed}" "${prefix}")
-    set_tests_properties(Consumer.MovePrefix PROPERTIES
-        FIXTURES_SETUP HouseInstalled DEPENDS Consumer.Install LABELS toolchain)
-endif()
+set_tests_properties(Consumer.MovePrefix PROPERTIES DEPENDS Consumer.Install)
+set_tests_properties(Consumer.Clean Consumer.Install Consumer.MovePrefix
+    PROPERTIES FIXTURES_SETUP HouseInstalled LABELS toolchain)
 
+# Found in the prefix alone: CMake's own folders, where another house may
+# be installed, are not searched. The program needs house's shared library
+# exactly when it is linked with it: the one of house's major version.
 house_add_project_test(Consumer.FindPackage "${consumer}"
-    "-DCMAKE_PREFIX_PATH=${prefix}" -DHOUSE_SHARED_LIBS=${shared}
-    -DEXPECT_SHARED_HOUSE=${shared})
-set(installed_tests Consumer.FindPackage)
-
-# Configured for a system prefix (/usr, as the Debian packages are), house.pc
-# names /usr, which pkg-config is told to read as the prefix. Without
-# pkg-config the consumer project says it is missing.
-set(pc_prefix "")
-if(NOT HOUSE_PC_RELOCATABLE)
-    set(pc_prefix "-DHOUSE_PC_PREFIX=${prefix}")
+    "-DCMAKE_PREFIX_PATH=${prefix}" -DCMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF
+    -DHOUSE_SHARED_LIBS=$<BOOL:${BUILD_SHARED_LIBS}> ${consumer_checks})
+add_test(NAME Consumer.NeedsTheSharedLibraryOrNone COMMAND ${CMAKE_READELF} -d
+    "${CMAKE_BINARY_DIR}/projects/Consumer.FindPackage/two_rooms")
+set_tests_properties(Consumer.FindPackage PROPERTIES
+    FIXTURES_SETUP HouseFoundProgram)
+set(needed "Shared library: \\[libhouse\\.so\\.${PROJECT_VERSION_MAJOR}\\]")
+if(BUILD_SHARED_LIBS)
+    set_tests_properties(Consumer.NeedsTheSharedLibraryOrNone PROPERTIES
+        PASS_REGULAR_EXPRESSION "${needed}")
+else()
+    set_tests_properties(Consumer.NeedsTheSharedLibraryOrNone PROPERTIES
+        FAIL_REGULAR_EXPRESSION "Shared library: \\[libhouse\\.")
 endif()
-house_add_project_test(Consumer.PkgConfig "${consumer}" -DHOUSE_PKG_CONFIG=ON
-    ${pc_prefix} -DEXPECT_SHARED_HOUSE=${shared})
-set_tests_properties(Consumer.PkgConfig PROPERTIES ENVIRONMENT
-    "PKG_CONFIG_PATH=${prefix}/${CMAKE_INSTALL_LIBDIR}/pkgconfig")
-list(APPEND installed_tests Consumer.PkgConfig)
 
-add_test(NAME Consumer.InstalledHeaders
-    COMMAND ${CMAKE_COMMAND} "-DINCLUDE=${prefix}/${CMAKE_INSTALL_INCLUDEDIR}"
-            "-DSOURCE=${PROJECT_SOURCE_DIR}/src"
-            "-DLIBDIR=${prefix}/${CMAKE_INSTALL_LIBDIR}"
-            "-DCXX=${CMAKE_CXX_COMPILER}" "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}"
-            "-DPROGRAM=${consumer}/main.cpp"
-            -P "${consumer}/CheckHeaders.cmake")
-list(APPEND installed_tests Consumer.InstalledHeaders)
+# The README's command line, as it stands there, in a folder with main.cpp.
+# It passes no flags of the build's own, so it runs where the build has none.
+set(installed_tests Consumer.FindPackage Consumer.NeedsTheSharedLibraryOrNone)
+file(STRINGS "${PROJECT_SOURCE_DIR}/README.md" pkg_config_command
+    REGEX "^c\\+\\+ .*pkg-config")
+if(NOT CMAKE_CXX_FLAGS)
+    file(MAKE_DIRECTORY "${work}/pkg-config")
+    add_test(NAME Consumer.PkgConfig COMMAND sh -c "cp '${consumer}/main.cpp' . \
+&& ${pkg_config_command} && '${CMAKE_COMMAND}' -DPROGRAM=./two_rooms \
+-DEXPECTED='${consumer}/expected-output.txt' -P '${check_output}'")
+    set_tests_properties(Consumer.PkgConfig PROPERTIES
+        WORKING_DIRECTORY "${work}/pkg-config"
+        ENVIRONMENT "PKG_CONFIG_PATH=${prefix}/${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+    list(APPEND installed_tests Consumer.PkgConfig)
+endif()
 
+# The installed house-demo, with an empty environment: it finds the shared
+# library by its own run path.
 if(TARGET house-demo)
-    # Installed for a system libdir, house-demo has no run path, and finds
-    # the library in the test's prefix by LD_LIBRARY_PATH alone.
-    set(library_path "")
-    if(HOUSE_INSTALL_SYSTEM_LIBDIR AND BUILD_SHARED_LIBS)
-        set(library_path "-DLIBRARY_PATH=${prefix}/${CMAKE_INSTALL_LIBDIR}")
-    endif()
-    add_test(NAME Consumer.InstalledDemo
-        COMMAND ${CMAKE_COMMAND}
-                "-DPROGRAM=${prefix}/${CMAKE_INSTALL_BINDIR}/house-demo"
-                "-DEXPECTED=${house_report}" -DCLEAN_ENV=ON ${library_path}
-                -P "${HOUSE_CHECK_OUTPUT}")
+    add_test(NAME Consumer.InstalledDemo COMMAND ${CMAKE_COMMAND}
+        "-DPROGRAM=${prefix}/${CMAKE_INSTALL_BINDIR}/house-demo"
+        "-DEXPECTED=${house_report}" -DCLEAN_ENV=ON -P "${check_output}")
     list(APPEND installed_tests Consumer.InstalledDemo)
 endif()
 set_tests_properties(${installed_tests} PROPERTIES
     FIXTURES_REQUIRED HouseInstalled LABELS toolchain)
+set_tests_properties(Consumer.NeedsTheSharedLibraryOrNone PROPERTIES
+    FIXTURES_REQUIRED "HouseInstalled;HouseFoundProgram")

@@ -46,6 +46,7 @@
 #endif
 
 #include "house/core/BasicClass.h"
+#include "house/core/BuildMode.h"
 #include "house/core/Export.h"
 #include "house/core/FunctionRef.h"
 #include "house/model/Date.h"
@@ -78,7 +79,7 @@ HOUSE_API void AppendRoomText(CRoom* pRoom);
 /// holds; the memory it held is given back.
 HOUSE_API void ClearRoomTexts();
 
-class CHouse;
+class HOUSE_API CHouse;
 
 namespace house::detail {
 
@@ -147,10 +148,13 @@ class HOUSE_API CHouse : public CBasicClass {
         return !(*this == other);
     }
 
-    /// Stores a plain CRoom copy of room (a cash office loses its counter) and
-    /// answers true. Answers false, storing nothing, when room's own IsValid
-    /// answers false or an equal room is stored (the cursor is then placed on
-    /// that room).
+    /// Stores a copy of a valid room that the house lacks and answers true, or
+    /// answers false and stores nothing.
+    ///
+    /// The copy is a plain CRoom (a cash office loses its counter). The answer
+    /// is false when room's own IsValid answers false (CRoom says which rooms
+    /// are valid) or when an equal room is stored (the cursor is then placed
+    /// on that room).
     ///
     /// Throws CException, leaving the house unchanged, when room is valid and
     /// the house already holds more rooms than its limit of 357913941: a
@@ -159,8 +163,7 @@ class HOUSE_API CHouse : public CBasicClass {
     /// house, whose text its ToString includes: read the error while the
     /// house lives. A handler outside the house's scope, as in
     /// `try { CHouse house(date); ... } catch (const CException& e)`, meets
-    /// an error whose source is destroyed; only its Error() text is safe
-    /// there.
+    /// an error whose source is destroyed (CException says what stays safe).
     bool Insert(const CRoom& room);
     /// Answers whether an equal room is stored and places the cursor on the
     /// first such room; leaves the cursor alone otherwise.

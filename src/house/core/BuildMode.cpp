@@ -1,5 +1,5 @@
 // The object named after the standard library modes that this copy of the
-// library is compiled in (house/core/Export.h says why).
-#include "house/core/Export.h"
+// library is compiled in (house/core/BuildMode.h says why).
+#include "house/core/BuildMode.h"
 
-extern "C" HOUSE_API const char HOUSE_BUILD_MODE = 0;
+extern "C" HOUSE_DETAIL_EXPORT const char HOUSE_BUILD_MODE = 0;

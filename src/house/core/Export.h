@@ -1,22 +1,32 @@
 /// @file
-/// HOUSE_API, the mark of what the shared library exports, and the
-/// link-time check of the standard library's mode; every public header
+/// HOUSE_API, the mark of every name that the library exports, and the mark
+/// of the standard library modes that it carries; every public header
 /// includes this one.
 ///
 /// The library is built with its symbols hidden by default, so that a shared
 /// build exports what HOUSE_API marks and nothing else: the public classes,
-/// the free functions and objects that the library defines, the mode object
-/// below, and house::detail::ForEachRoom, which the template CHouse::ForEachDo
-/// calls from the program. HOUSE_API gives a name default visibility when
-/// HOUSE_SHARED is defined, and is empty otherwise; it changes the
-/// visibility alone, nothing of a class's layout or of a name's mangling.
+/// the free functions and objects that the library defines, and
+/// house::detail::ForEachRoom, which the template CHouse::ForEachDo calls
+/// from the program; beside them only the mode object of
+/// house/core/BuildMode.h. HOUSE_API gives a name default visibility when
+/// HOUSE_SHARED is defined. The build defines HOUSE_SHARED when it compiles
+/// the shared library, and the CMake targets pass it on to whatever links that
+/// library through CMake; the pkg-config file does not, and need not: code
+/// that uses the library, a program or a plugin, links and runs the same with
+/// HOUSE_SHARED or without it.
 ///
-/// The build defines HOUSE_SHARED when it compiles the shared library, and the
-/// CMake targets pass it on to whatever links that library through CMake;
-/// the pkg-config file does not, and need not. The mark matters only where
-/// the library's own definitions are compiled, with hidden symbols: code
-/// that uses the library, a program or a plugin, links and runs the same
-/// with HOUSE_SHARED or without it.
+/// The library's classes hold standard containers, whose layout the standard
+/// library's modes change: _GLIBCXX_DEBUG, and _GLIBCXX_USE_CXX11_ABI=0. In a
+/// unit compiled in either mode, HOUSE_API also gives every name it marks an
+/// ABI tag that names the mode, as the standard library tags its own names
+/// `[abi:cxx11]`: `abi:glibcxx_debug`, `abi:glibcxx_old_abi`. A class's tag
+/// marks all its members and every signature that names the class. So each
+/// call that a program makes into the library names the program's modes, a
+/// library of other modes defines none of those names, and in a program
+/// linked with libraries of two modes each call reaches the code of its own
+/// mode. In the modes of the release build, neither, HOUSE_API adds no tag:
+/// the names are those of every earlier 2.x. README.md ("The same build of
+/// the standard library") shows what a mismatch looks like.
 #ifndef HOUSE_CORE_EXPORT_H
 #define HOUSE_CORE_EXPORT_H
 
@@ -27,55 +37,29 @@
 // The standard library's own configuration, which defines its modes.
 #include <cstddef>
 
-/// @def HOUSE_API
-/// Exports a public name from the shared library; empty in a static build.
 #if defined(HOUSE_SHARED)
-#define HOUSE_API __attribute__((visibility("default")))
+#define HOUSE_DETAIL_EXPORT __attribute__((visibility("default")))
 #else
-#define HOUSE_API
+#define HOUSE_DETAIL_EXPORT
 #endif
 
-/// @def HOUSE_BUILD_MODE
-/// The name of the standard library modes that this unit is compiled in,
-/// the modes that change the layout of the library's classes.
-///
-/// The library defines one object of that name (house/core/BuildMode.cpp),
-/// and every unit that includes a house header refers to the object of its
-/// own modes: a program of other modes than the library finds none, and
-/// fails to link with the name of the modes it needs. README.md ("The same
-/// build of the standard library") has the rule and what to do.
-#if defined(_GLIBCXX_DEBUG)
 #if defined(_GLIBCXX_USE_CXX11_ABI) && _GLIBCXX_USE_CXX11_ABI == 0
-#define HOUSE_BUILD_MODE house_built_with_GLIBCXX_DEBUG_old_abi
-#else
-#define HOUSE_BUILD_MODE house_built_with_GLIBCXX_DEBUG_cxx11_abi
+#define HOUSE_DETAIL_OLD_ABI 1
 #endif
+#if defined(_GLIBCXX_DEBUG) && defined(HOUSE_DETAIL_OLD_ABI)
+#define HOUSE_DETAIL_MODE_TAG \
+    __attribute__((abi_tag("glibcxx_debug", "glibcxx_old_abi")))
+#elif defined(_GLIBCXX_DEBUG)
+#define HOUSE_DETAIL_MODE_TAG __attribute__((abi_tag("glibcxx_debug")))
+#elif defined(HOUSE_DETAIL_OLD_ABI)
+#define HOUSE_DETAIL_MODE_TAG __attribute__((abi_tag("glibcxx_old_abi")))
 #else
-#if defined(_GLIBCXX_USE_CXX11_ABI) && _GLIBCXX_USE_CXX11_ABI == 0
-#define HOUSE_BUILD_MODE house_built_without_GLIBCXX_DEBUG_old_abi
-#else
-#define HOUSE_BUILD_MODE house_built_without_GLIBCXX_DEBUG_cxx11_abi
-#endif
+#define HOUSE_DETAIL_MODE_TAG
 #endif
 
-/// The object that the library defines for the modes it was compiled in.
-extern "C" HOUSE_API const char HOUSE_BUILD_MODE;
-
-// The reference that makes the linker look for the object. `used` keeps it
-// in the unit's object file although nothing reads it, and `retain` keeps it
-// in the linked file when the linker drops unused sections (--gc-sections).
-#if defined(__has_attribute)
-#if __has_attribute(retain)
-#define HOUSE_DETAIL_RETAIN __attribute__((used, retain))
-#endif
-#endif
-#ifndef HOUSE_DETAIL_RETAIN
-#define HOUSE_DETAIL_RETAIN __attribute__((used))
-#endif
-namespace house::detail {
-HOUSE_DETAIL_RETAIN static const char* const kBuildModeReference =
-    &HOUSE_BUILD_MODE;
-}  // namespace house::detail
-#undef HOUSE_DETAIL_RETAIN
+/// @def HOUSE_API
+/// Exports a public name from the shared library, tagged with the standard
+/// library's modes where they are not the release build's.
+#define HOUSE_API HOUSE_DETAIL_EXPORT HOUSE_DETAIL_MODE_TAG
 
 #endif  // HOUSE_CORE_EXPORT_H

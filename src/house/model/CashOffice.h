@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "house/core/BuildMode.h"
 #include "house/core/Export.h"
 #include "house/model/Room.h"
 

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "house/core/BasicClass.h"
+#include "house/core/BuildMode.h"
 #include "house/core/Export.h"
 
 /// Reads the current local time into the six out-parameters. When the clock or

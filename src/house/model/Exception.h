@@ -5,15 +5,18 @@
 /// It is the one error that the library raises of its own: CHouse::Insert
 /// throws it by value on a full house (catch it as CException or as
 /// CBasicClass); beside it, a failed allocation throws std::bad_alloc. It
-/// refers to its source without owning it:
-/// the source must outlive every call of ToString, which asks the source for
-/// its own description; the dump, the copies and the comparison use only the
-/// pointer's value.
+/// refers to its source without owning it: the source must outlive every call
+/// of ToString, which asks the source for its own description (and reads its
+/// type: a source of a program's own class needs RTTI). Everything else, the
+/// message, the dump, the copies and the comparison, uses only the pointer's
+/// value, and stays safe once the source is gone.
 ///
 /// Chains of error objects serving as each other's sources are allowed, also
 /// cycles: an error object asked for its text while its text is already being
 /// built contributes empty text, so every text ends and each error object of
-/// a cycle is described once.
+/// a cycle is described once. A chain of any length is written in one call,
+/// without a call for each of its error objects; a source of a class derived
+/// from CException is asked for its own text, as any other source is.
 ///
 /// Threads: as every class of the family (see CBasicClass). ToString reads
 /// the source, so no other thread may change the source meanwhile; the marks
@@ -25,6 +28,7 @@
 #include <string>
 
 #include "house/core/BasicClass.h"
+#include "house/core/BuildMode.h"
 #include "house/core/Export.h"
 
 class HOUSE_API CException : public CBasicClass {

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "house/core/BasicClass.h"
+#include "house/core/BuildMode.h"
 #include "house/core/Export.h"
 
 class HOUSE_API CRoom : public CBasicClass {

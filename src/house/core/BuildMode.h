@@ -1,0 +1,54 @@
+/// @file
+/// The mode object: one object that the library defines under a name of the
+/// standard library modes it was compiled in, and that every unit including
+/// the header of a class with code in the library refers to.
+///
+/// The mode tags of house/core/Export.h already refuse every call of a
+/// program of other modes than the library; the object makes the linker's
+/// first complaint name what the program needs, in either direction: a
+/// program compiled with _GLIBCXX_DEBUG misses
+/// `house_built_with_GLIBCXX_DEBUG_cxx11_abi` of a library compiled
+/// without, and a program compiled without it misses
+/// `house_built_without_GLIBCXX_DEBUG_cxx11_abi` of a library compiled
+/// with (`old_abi` for _GLIBCXX_USE_CXX11_ABI=0). Programs built against
+/// 2.2.0 refer to it too. house/core/BasicClass.h, whose class has no code
+/// in the library, does not include this header, so a unit that uses the
+/// root alone needs no library.
+#ifndef HOUSE_CORE_BUILDMODE_H
+#define HOUSE_CORE_BUILDMODE_H
+
+#include "house/core/Export.h"
+
+/// @def HOUSE_BUILD_MODE
+/// The name of the standard library modes that this unit is compiled in.
+#if defined(_GLIBCXX_DEBUG) && defined(HOUSE_DETAIL_OLD_ABI)
+#define HOUSE_BUILD_MODE house_built_with_GLIBCXX_DEBUG_old_abi
+#elif defined(_GLIBCXX_DEBUG)
+#define HOUSE_BUILD_MODE house_built_with_GLIBCXX_DEBUG_cxx11_abi
+#elif defined(HOUSE_DETAIL_OLD_ABI)
+#define HOUSE_BUILD_MODE house_built_without_GLIBCXX_DEBUG_old_abi
+#else
+#define HOUSE_BUILD_MODE house_built_without_GLIBCXX_DEBUG_cxx11_abi
+#endif
+
+/// The object that the library defines for the modes it was compiled in.
+extern "C" HOUSE_DETAIL_EXPORT const char HOUSE_BUILD_MODE;
+
+// The reference that makes the linker look for the object. `used` keeps it
+// in the unit's object file although nothing reads it, and `retain` keeps it
+// in the linked file when the linker drops unused sections (--gc-sections).
+#if defined(__has_attribute)
+#if __has_attribute(retain)
+#define HOUSE_DETAIL_RETAIN __attribute__((used, retain))
+#endif
+#endif
+#ifndef HOUSE_DETAIL_RETAIN
+#define HOUSE_DETAIL_RETAIN __attribute__((used))
+#endif
+namespace house::detail {
+HOUSE_DETAIL_RETAIN static const char* const kBuildModeReference =
+    &HOUSE_BUILD_MODE;
+}  // namespace house::detail
+#undef HOUSE_DETAIL_RETAIN
+
+#endif  // HOUSE_CORE_BUILDMODE_H
