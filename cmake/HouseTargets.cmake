@@ -17,9 +17,11 @@ endfunction()
 
 # house_add_library_sources(<target>): compiles the library's own sources
 # into the target, for the test programs and the fuzzer that need a copy of
-# their own.
+# their own; the compile database, which static analysis reads, holds each
+# source once, from the library itself.
 function(house_add_library_sources target)
     target_sources(${target} PRIVATE ${house_sources})
+    set_target_properties(${target} PROPERTIES EXPORT_COMPILE_COMMANDS OFF)
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_compile_features(${target} PUBLIC cxx_std_17)
     house_target_warnings(${target})
