@@ -1,28 +1,22 @@
-# Install rules, the exported CMake package `house` and the pkg-config file
-# house.pc, in the components that the Debian packages follow:
-#   runtime  the shared library libhouse.so.<major> (package libhouse<major>)
-#   dev      the public headers, the static library or the shared library's
-#            .so link, the CMake package, house.pc and LICENSE (libhouse-dev,
-#            which leaves LICENSE out)
-#   demo     house-demo and its manual page (package house-demo)
-#   doc      the API reference, from cmake/HouseDocs.cmake (libhouse-doc)
+# Install rules, the CMake package `house` and house.pc, in the components
+# that the Debian packages follow: runtime (libhouse.so.<major>), dev (the
+# public headers, the static library or the .so link, the CMake package,
+# house.pc and LICENSE), demo (house-demo and its manual page) and doc (the
+# API reference, cmake/HouseDocs.cmake).
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
-
 set(HOUSE_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/house"
     CACHE STRING "Where the CMake package files go, below the prefix")
-# A distribution's package states the licence in its own copyright file, and
-# one more licence file beside it is one too many: it turns this off.
+# A distribution states the licence in a copyright file of its own.
 option(HOUSE_INSTALL_LICENSE "Install LICENSE into <datarootdir>/doc/house" ON)
 
 # An install is relocatable unless its libdir is one that the toolchain
 # searches by itself (/usr/lib/<multiarch>, as in the Debian packages; the
-# compiler's own folders name it, CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES
-# does not). Relocatable, house-demo finds the shared library by a run path
-# relative to itself, and house.pc names its prefix from where it stands,
-# as the CMake package does; in a system libdir, house-demo has no run path
-# and house.pc names the plain system folders (prefix=/usr), so that
-# pkg-config gives -lhouse alone.
+# compiler's folders name it, CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES does
+# not). Relocatable, house-demo finds the shared library by a run path
+# relative to itself, and house.pc names its prefix from where it stands, as
+# the CMake package does; else house-demo has no run path and house.pc names
+# the plain system folders, so that pkg-config gives -lhouse alone.
 cmake_path(SET house_libdir NORMALIZE "${CMAKE_INSTALL_FULL_LIBDIR}")
 string(REGEX REPLACE "(.)/$" "\\1" house_libdir "${house_libdir}")
 set(HOUSE_INSTALL_RELOCATABLE ON)
@@ -32,75 +26,53 @@ if(house_libdir IN_LIST CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES
 endif()
 if(HOUSE_INSTALL_RELOCATABLE AND BUILD_SHARED_LIBS AND TARGET house-demo
         AND NOT CMAKE_INSTALL_RPATH)
-    file(RELATIVE_PATH house_bin_to_lib "${CMAKE_INSTALL_FULL_BINDIR}"
-        "${CMAKE_INSTALL_FULL_LIBDIR}")
-    set_target_properties(house-demo PROPERTIES
-        INSTALL_RPATH "\$ORIGIN/${house_bin_to_lib}")
+    file(RELATIVE_PATH house_bin_to_lib "${CMAKE_INSTALL_FULL_BINDIR}" "${house_libdir}")
+    set_target_properties(house-demo PROPERTIES INSTALL_RPATH "\$ORIGIN/${house_bin_to_lib}")
 endif()
 
-install(TARGETS house
-    EXPORT house-targets
+install(TARGETS house EXPORT house-targets
     ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT dev
-    LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT runtime
-        NAMELINK_COMPONENT dev
+    LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT runtime NAMELINK_COMPONENT dev
     FILE_SET HEADERS DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}" COMPONENT dev)
 if(TARGET house-demo)
-    install(TARGETS house-demo RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
+    install(TARGETS house-demo DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT demo)
+    install(FILES app/house-demo.1 DESTINATION "${CMAKE_INSTALL_MANDIR}/man1"
         COMPONENT demo)
-    # The manual page as it stands; a distribution compresses it as it
-    # wants (debhelper does for the Debian packages).
-    install(FILES "${PROJECT_SOURCE_DIR}/app/house-demo.1"
-        DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT demo)
+endif()
+if(HOUSE_INSTALL_LICENSE)
+    install(FILES LICENSE DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/house"
+        COMPONENT dev)
 endif()
 
-# The CMake package: the static and the shared library export the same
-# targets from files of their own, so that one prefix may hold both;
-# house-config.cmake chooses (README.md, "Build with it").
+# The static and the shared library export the same targets from files of
+# their own, so that one prefix may hold both; house-config.cmake chooses.
+set(house_kind static)
 if(BUILD_SHARED_LIBS)
     set(house_kind shared)
-else()
-    set(house_kind static)
 endif()
-install(EXPORT house-targets
-    NAMESPACE house::
-    FILE house-${house_kind}-targets.cmake
-    DESTINATION "${HOUSE_INSTALL_CMAKEDIR}"
-    COMPONENT dev)
-configure_package_config_file(
-    "${CMAKE_CURRENT_LIST_DIR}/house-config.cmake.in"
-    "${PROJECT_BINARY_DIR}/house-config.cmake"
+install(EXPORT house-targets NAMESPACE house:: FILE house-${house_kind}-targets.cmake
+    DESTINATION "${HOUSE_INSTALL_CMAKEDIR}" COMPONENT dev)
+configure_package_config_file(cmake/house-config.cmake.in house-config.cmake
     INSTALL_DESTINATION "${HOUSE_INSTALL_CMAKEDIR}")
-write_basic_package_version_file(
-    "${PROJECT_BINARY_DIR}/house-config-version.cmake"
+write_basic_package_version_file(house-config-version.cmake
     COMPATIBILITY SameMajorVersion)
-install(FILES
-        "${PROJECT_BINARY_DIR}/house-config.cmake"
-        "${PROJECT_BINARY_DIR}/house-config-version.cmake"
-    DESTINATION "${HOUSE_INSTALL_CMAKEDIR}"
-    COMPONENT dev)
+install(FILES "${PROJECT_BINARY_DIR}/house-config.cmake"
+    "${PROJECT_BINARY_DIR}/house-config-version.cmake"
+    DESTINATION "${HOUSE_INSTALL_CMAKEDIR}" COMPONENT dev)
 
-# house.pc: relocatable, its prefix climbs from <libdir>/pkgconfig to the
+# house.pc, relocatable: its prefix climbs from <libdir>/pkgconfig to the
 # prefix, as many folders as that path has.
+set(HOUSE_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
 if(HOUSE_INSTALL_RELOCATABLE)
-    string(REGEX REPLACE "[^/]+" ".." house_pc_up
-        "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+    string(REGEX REPLACE "[^/]+" ".." house_pc_up "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
     set(HOUSE_PC_PREFIX "\${pcfiledir}/${house_pc_up}")
-else()
-    set(HOUSE_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
 endif()
 foreach(dir LIBDIR INCLUDEDIR)
+    set(HOUSE_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
     if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
         set(HOUSE_PC_${dir} "${CMAKE_INSTALL_${dir}}")
-    else()
-        set(HOUSE_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
     endif()
 endforeach()
-configure_file("${CMAKE_CURRENT_LIST_DIR}/house.pc.in"
-    "${PROJECT_BINARY_DIR}/house.pc" @ONLY)
+configure_file(cmake/house.pc.in house.pc @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/house.pc"
     DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig" COMPONENT dev)
-
-if(HOUSE_INSTALL_LICENSE)
-    install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"
-        DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/house" COMPONENT dev)
-endif()

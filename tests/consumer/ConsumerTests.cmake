@@ -17,18 +17,12 @@ house_add_project_test(Consumer.AddSubdirectory "${consumer}"
 if(NOT HOUSE_INSTALL OR NOT HOUSE_INSTALL_RELOCATABLE)
     return()
 endif()
-set(work "${CMAKE_CURRENT_BINARY_DIR}/consumer")
-set(prefix "${work}/prefix")
-add_test(NAME Consumer.Clean
-    COMMAND ${CMAKE_COMMAND} -E rm -rf "${work}/installed" "${prefix}")
-add_test(NAME Consumer.Install COMMAND ${CMAKE_COMMAND} --install
-    "${PROJECT_BINARY_DIR}" --prefix "${work}/installed" --config $<CONFIG>)
-add_test(NAME Consumer.MovePrefix
-    COMMAND ${CMAKE_COMMAND} -E rename "${work}/installed" "${prefix}")
-set_tests_properties(Consumer.Install PROPERTIES DEPENDS Consumer.Clean)
-set_tests_properties(Consumer.MovePrefix PROPERTIES DEPENDS Consumer.Install)
-set_tests_properties(Consumer.Clean Consumer.Install Consumer.MovePrefix
-    PROPERTIES FIXTURES_SETUP HouseInstalled LABELS toolchain)
+set(prefix "${CMAKE_CURRENT_BINARY_DIR}/consumer/prefix")
+add_test(NAME Consumer.Install COMMAND sh -c "rm -rf '${prefix}' '${prefix}-installed' \
+&& '${CMAKE_COMMAND}' --install '${PROJECT_BINARY_DIR}' --prefix '${prefix}-installed' \
+--config $<CONFIG> && mv '${prefix}-installed' '${prefix}'")
+set_tests_properties(Consumer.Install PROPERTIES FIXTURES_SETUP HouseInstalled
+    LABELS toolchain)
 
 # Found in the prefix alone: CMake's own folders, where another house may
 # be installed, are not searched. The program needs house's shared library
@@ -36,31 +30,29 @@ set_tests_properties(Consumer.Clean Consumer.Install Consumer.MovePrefix
 house_add_project_test(Consumer.FindPackage "${consumer}"
     "-DCMAKE_PREFIX_PATH=${prefix}" -DCMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF
     -DHOUSE_SHARED_LIBS=$<BOOL:${BUILD_SHARED_LIBS}> ${consumer_checks})
+set_tests_properties(Consumer.FindPackage PROPERTIES FIXTURES_SETUP HouseFound)
 add_test(NAME Consumer.NeedsTheSharedLibraryOrNone COMMAND ${CMAKE_READELF} -d
     "${CMAKE_BINARY_DIR}/projects/Consumer.FindPackage/two_rooms")
-set_tests_properties(Consumer.FindPackage PROPERTIES
-    FIXTURES_SETUP HouseFoundProgram)
-set(needed "Shared library: \\[libhouse\\.so\\.${PROJECT_VERSION_MAJOR}\\]")
-if(BUILD_SHARED_LIBS)
-    set_tests_properties(Consumer.NeedsTheSharedLibraryOrNone PROPERTIES
-        PASS_REGULAR_EXPRESSION "${needed}")
-else()
-    set_tests_properties(Consumer.NeedsTheSharedLibraryOrNone PROPERTIES
-        FAIL_REGULAR_EXPRESSION "Shared library: \\[libhouse\\.")
+set(needed PASS_REGULAR_EXPRESSION
+    "Shared library: \\[libhouse\\.so\\.${PROJECT_VERSION_MAJOR}\\]")
+if(NOT BUILD_SHARED_LIBS)
+    set(needed FAIL_REGULAR_EXPRESSION "Shared library: \\[libhouse\\.")
 endif()
+set_tests_properties(Consumer.NeedsTheSharedLibraryOrNone PROPERTIES ${needed}
+    FIXTURES_REQUIRED HouseFound LABELS toolchain)
+set(installed_tests Consumer.FindPackage)
 
-# The README's command line, as it stands there, in a folder with main.cpp.
-# It passes no flags of the build's own, so it runs where the build has none.
-set(installed_tests Consumer.FindPackage Consumer.NeedsTheSharedLibraryOrNone)
+# The README's command line as it stands there, in a folder with main.cpp;
+# it passes none of the build's flags, so it runs where the build has none.
 file(STRINGS "${PROJECT_SOURCE_DIR}/README.md" pkg_config_command
     REGEX "^c\\+\\+ .*pkg-config")
 if(NOT CMAKE_CXX_FLAGS)
-    file(MAKE_DIRECTORY "${work}/pkg-config")
+    file(MAKE_DIRECTORY "${prefix}-pkg-config")
     add_test(NAME Consumer.PkgConfig COMMAND sh -c "cp '${consumer}/main.cpp' . \
 && ${pkg_config_command} && '${CMAKE_COMMAND}' -DPROGRAM=./two_rooms \
 -DEXPECTED='${consumer}/expected-output.txt' -P '${check_output}'")
-    set_tests_properties(Consumer.PkgConfig PROPERTIES
-        WORKING_DIRECTORY "${work}/pkg-config"
+    set_tests_properties(Consumer.PkgConfig PROPERTIES WORKING_DIRECTORY
+        "${prefix}-pkg-config" LABELS toolchain
         ENVIRONMENT "PKG_CONFIG_PATH=${prefix}/${CMAKE_INSTALL_LIBDIR}/pkgconfig")
     list(APPEND installed_tests Consumer.PkgConfig)
 endif()
@@ -68,12 +60,9 @@ endif()
 # The installed house-demo, with an empty environment: it finds the shared
 # library by its own run path.
 if(TARGET house-demo)
-    add_test(NAME Consumer.InstalledDemo COMMAND ${CMAKE_COMMAND}
+    house_add_script_test(Consumer.InstalledDemo CheckOutput.cmake -DCLEAN_ENV=ON
         "-DPROGRAM=${prefix}/${CMAKE_INSTALL_BINDIR}/house-demo"
-        "-DEXPECTED=${house_report}" -DCLEAN_ENV=ON -P "${check_output}")
+        "-DEXPECTED=${house_report}")
     list(APPEND installed_tests Consumer.InstalledDemo)
 endif()
-set_tests_properties(${installed_tests} PROPERTIES
-    FIXTURES_REQUIRED HouseInstalled LABELS toolchain)
-set_tests_properties(Consumer.NeedsTheSharedLibraryOrNone PROPERTIES
-    FIXTURES_REQUIRED "HouseInstalled;HouseFoundProgram")
+set_tests_properties(${installed_tests} PROPERTIES FIXTURES_REQUIRED HouseInstalled)

@@ -267,9 +267,10 @@ class HOUSE_API CHouse : public CBasicClass {
     CDate m_dtDateOfFoundation;
     std::list<CRoom> m_vecSet;
     std::list<CRoom>::iterator m_itCurrent;
-    // How many of this house's traversals are running, for the debug checks
-    // of the assignments. Kept in every build, so that the class has one
-    // layout whether the library or its user was built with NDEBUG or not.
+    // How many of this house's walks are running, for the debug checks of the
+    // destructor, the move constructor and the assignments. Kept in every
+    // build, so that the class has one layout whether the library or its user
+    // was built with NDEBUG or not.
     unsigned int m_nTraversals = 0;
 };
 

@@ -92,7 +92,7 @@ class HOUSE_API CDate : public CBasicClass {
 template <>
 struct std::hash<CDate> {
     /// Equal dates give equal hashes.
-    std::size_t operator()(const CDate& date) const noexcept {
+    [[nodiscard]] std::size_t operator()(const CDate& date) const noexcept {
         std::size_t nHash = 0;
         for (const std::uint32_t nField :
              {date.Day(), date.Month(), date.Year(), date.Hour(), date.Minute(),

@@ -78,7 +78,7 @@ class HOUSE_API CRoom : public CBasicClass {
 template <>
 struct std::hash<CRoom> {
     /// Equal rooms give equal hashes.
-    std::size_t operator()(const CRoom& room) const noexcept {
+    [[nodiscard]] std::size_t operator()(const CRoom& room) const noexcept {
         const std::uint64_t nKey =
             (std::uint64_t{static_cast<std::uint32_t>(room.NumberOfRoom())}
              << 32U) |
