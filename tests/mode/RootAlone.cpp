@@ -1,6 +1,5 @@
 // A unit that uses the root class alone, as a program may: a class of its
-// own, printed with <<. It calls nothing of the library, so it links without
-// the library.
+// own, printed with <<. It calls nothing of the library, so it links without.
 #include <iostream>
 #include <string>
 
