@@ -18,8 +18,7 @@ set(DOXYGEN_FILE_PATTERNS "*.h")
 set(DOXYGEN_USE_MDFILE_AS_MAINPAGE "${PROJECT_SOURCE_DIR}/docs/mainpage.md")
 # The main page shows the example program from the file the tests build.
 set(DOXYGEN_EXAMPLE_PATH "${PROJECT_SOURCE_DIR}/tests/consumer")
-# Names as users include them, and no path of the build machine: two builds
-# in two folders give the same reference.
+# Names as users include them, no path of the build machine.
 set(DOXYGEN_STRIP_FROM_PATH "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}")
 set(DOXYGEN_STRIP_FROM_INC_PATH "${PROJECT_SOURCE_DIR}/src")
 # A comment's first sentence is its summary; members stand in their order;
@@ -39,8 +38,7 @@ set(DOXYGEN_EXCLUDE_PATTERNS "*/internal/*")
 set(DOXYGEN_EXCLUDE_SYMBOLS "house::detail" "*::detail" "ForEachRoom" "HOUSE_DETAIL_*")
 set(DOXYGEN_VERBATIM_HEADERS NO)
 set(DOXYGEN_SHOW_INCLUDE_FILES NO)
-# An undocumented name is a warning; with HOUSE_WERROR (CI) the warnings,
-# all reported, fail the build.
+# An undocumented name is a warning; with HOUSE_WERROR they fail the build.
 set(DOXYGEN_WARN_AS_ERROR NO)
 if(HOUSE_WERROR)
     set(DOXYGEN_WARN_AS_ERROR FAIL_ON_WARNINGS)

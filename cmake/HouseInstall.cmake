@@ -11,12 +11,9 @@ set(HOUSE_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/house"
 option(HOUSE_INSTALL_LICENSE "Install LICENSE into <datarootdir>/doc/house" ON)
 
 # An install is relocatable unless its libdir is one that the toolchain
-# searches by itself (/usr/lib/<multiarch>, as in the Debian packages; the
-# compiler's folders name it, CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES does
-# not). Relocatable, house-demo finds the shared library by a run path
-# relative to itself, and house.pc names its prefix from where it stands, as
-# the CMake package does; else house-demo has no run path and house.pc names
-# the plain system folders, so that pkg-config gives -lhouse alone.
+# searches by itself (/usr/lib/<multiarch> of the Debian packages, which the
+# compiler's folders name and CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES
+# lacks); README.md ("Install") says what either gives.
 cmake_path(SET house_libdir NORMALIZE "${CMAKE_INSTALL_FULL_LIBDIR}")
 string(REGEX REPLACE "(.)/$" "\\1" house_libdir "${house_libdir}")
 set(HOUSE_INSTALL_RELOCATABLE ON)
@@ -45,7 +42,7 @@ if(HOUSE_INSTALL_LICENSE)
 endif()
 
 # The static and the shared library export the same targets from files of
-# their own, so that one prefix may hold both; house-config.cmake chooses.
+# their own, for a prefix that holds both.
 set(house_kind static)
 if(BUILD_SHARED_LIBS)
     set(house_kind shared)
@@ -60,8 +57,7 @@ install(FILES "${PROJECT_BINARY_DIR}/house-config.cmake"
     "${PROJECT_BINARY_DIR}/house-config-version.cmake"
     DESTINATION "${HOUSE_INSTALL_CMAKEDIR}" COMPONENT dev)
 
-# house.pc, relocatable: its prefix climbs from <libdir>/pkgconfig to the
-# prefix, as many folders as that path has.
+# house.pc: relocatable, its prefix climbs from <libdir>/pkgconfig.
 set(HOUSE_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
 if(HOUSE_INSTALL_RELOCATABLE)
     string(REGEX REPLACE "[^/]+" ".." house_pc_up "${CMAKE_INSTALL_LIBDIR}/pkgconfig")

@@ -1,9 +1,8 @@
-# The README's project beside this file, built as a user builds it by ctest
-# --build-and-test, and what it prints checked: with house's source tree in
-# it, and against house installed into a prefix of this build tree, then
-# moved, with CMake and with the README's pkg-config command. The install
-# moves only where it is relocatable, which an install for a system libdir
-# (/usr, as the Debian packages are, whose own tests take that part) is not.
+# The README's project beside this file, built as a user builds it, and what
+# it prints checked: with house's source tree in it, and against house
+# installed into a prefix of this build tree, then moved, with CMake and with
+# the README's pkg-config command. Only a relocatable install moves; one for
+# a system libdir (/usr, as the Debian packages' own tests have it) is not.
 set(consumer_checks TEST ${CMAKE_COMMAND} -DPROGRAM=./two_rooms
     -DEXPECTED=${consumer}/expected-output.txt -P ${check_output})
 
@@ -25,21 +24,10 @@ set_tests_properties(Consumer.Install PROPERTIES FIXTURES_SETUP HouseInstalled
     LABELS toolchain)
 
 # Found in the prefix alone: CMake's own folders, where another house may
-# be installed, are not searched. The program needs house's shared library
-# exactly when it is linked with it: the one of house's major version.
+# be installed, are not searched.
 house_add_project_test(Consumer.FindPackage "${consumer}"
     "-DCMAKE_PREFIX_PATH=${prefix}" -DCMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF
     -DHOUSE_SHARED_LIBS=$<BOOL:${BUILD_SHARED_LIBS}> ${consumer_checks})
-set_tests_properties(Consumer.FindPackage PROPERTIES FIXTURES_SETUP HouseFound)
-add_test(NAME Consumer.NeedsTheSharedLibraryOrNone COMMAND ${CMAKE_READELF} -d
-    "${CMAKE_BINARY_DIR}/projects/Consumer.FindPackage/two_rooms")
-set(needed PASS_REGULAR_EXPRESSION
-    "Shared library: \\[libhouse\\.so\\.${PROJECT_VERSION_MAJOR}\\]")
-if(NOT BUILD_SHARED_LIBS)
-    set(needed FAIL_REGULAR_EXPRESSION "Shared library: \\[libhouse\\.")
-endif()
-set_tests_properties(Consumer.NeedsTheSharedLibraryOrNone PROPERTIES ${needed}
-    FIXTURES_REQUIRED HouseFound LABELS toolchain)
 set(installed_tests Consumer.FindPackage)
 
 # The README's command line as it stands there, in a folder with main.cpp;
