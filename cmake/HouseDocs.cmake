@@ -1,7 +1,7 @@
-# The API reference: HTML from the comments of the public headers and the
-# main page docs/mainpage.md, built by Doxygen into <build>/docs/html with
-# everything else, and installed into <docdir>/html. Only the top-level
-# project has the target `docs`, a common name.
+# The API reference: HTML from the public headers' comments and the main page
+# docs/mainpage.md, built by Doxygen into <build>/docs/html with everything
+# else and installed into <docdir>/html; the target `docs`, a common name,
+# in the top-level project alone.
 option(HOUSE_BUILD_DOCS "Build and install the API reference (needs Doxygen)" ON)
 if(NOT PROJECT_IS_TOP_LEVEL OR NOT HOUSE_BUILD_DOCS)
     return()
@@ -11,19 +11,16 @@ if(NOT DOXYGEN_FOUND)
     message(STATUS "house: no API reference without Doxygen (apt-get install doxygen)")
     return()
 endif()
-
 set(DOXYGEN_PROJECT_BRIEF "${PROJECT_DESCRIPTION}")
 set(DOXYGEN_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/docs")
 set(DOXYGEN_FILE_PATTERNS "*.h")
 set(DOXYGEN_USE_MDFILE_AS_MAINPAGE "${PROJECT_SOURCE_DIR}/docs/mainpage.md")
-# The main page shows the example program from the file the tests build.
+# The example program from the file the tests build; names as users include
+# them, no path of the build machine; a comment's first sentence its summary;
+# std a namespace, for the hashes; the export mark no part of a name.
 set(DOXYGEN_EXAMPLE_PATH "${PROJECT_SOURCE_DIR}/tests/consumer")
-# Names as users include them, no path of the build machine.
 set(DOXYGEN_STRIP_FROM_PATH "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}")
 set(DOXYGEN_STRIP_FROM_INC_PATH "${PROJECT_SOURCE_DIR}/src")
-# A comment's first sentence is its summary; members stand in their order;
-# std is a namespace, for the std::hash specialisations; the export mark is
-# no part of a name.
 set(DOXYGEN_JAVADOC_AUTOBRIEF YES)
 set(DOXYGEN_SORT_MEMBER_DOCS NO)
 set(DOXYGEN_BUILTIN_STL_SUPPORT YES)
@@ -31,8 +28,8 @@ set(DOXYGEN_MACRO_EXPANSION YES)
 set(DOXYGEN_EXPAND_ONLY_PREDEF YES)
 set(DOXYGEN_PREDEFINED "HOUSE_API=")
 # What users may call: not the library's helpers (house::detail, ForEachRoom,
-# CHouse's friend, and the headers that hold nothing else), nor the headers'
-# code and their lists of includes, which name internal headers.
+# CHouse's friend, the headers that hold nothing else), nor the headers'
+# code and includes, which name internal headers.
 set(DOXYGEN_EXCLUDE "${PROJECT_SOURCE_DIR}/src/house/core/FunctionRef.h")
 set(DOXYGEN_EXCLUDE_PATTERNS "*/internal/*")
 set(DOXYGEN_EXCLUDE_SYMBOLS "house::detail" "*::detail" "ForEachRoom" "HOUSE_DETAIL_*")
