@@ -5,8 +5,8 @@
 ///
 /// The mode tags of house/core/Export.h already refuse every call of a
 /// program of other modes than the library; the object makes the linker's
-/// first complaint name what the program needs, in either direction: a
-/// program compiled with _GLIBCXX_DEBUG misses
+/// complaints name what the program needs in either direction, the tagless
+/// release one too: a program compiled with _GLIBCXX_DEBUG misses
 /// `house_built_with_GLIBCXX_DEBUG_cxx11_abi` of a library compiled
 /// without, and a program compiled without it misses
 /// `house_built_without_GLIBCXX_DEBUG_cxx11_abi` of a library compiled
