@@ -2,12 +2,23 @@
 // stand in its manual page, app/house-demo.1.
 #include <iostream>
 #include <string>
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#endif
 
 #include "house/container/House.h"
 #include "house/model/CashOffice.h"
 #include "house/model/Date.h"
 
 int main() {
+#if defined(_WIN32)
+    // The report's bytes as they are: in its text mode, the C runtime would
+    // end each line in "\r\n".
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     CHouse house{CDate{27, 12, 1978, 0, 0, 0}};
     house.Insert(CCashOffice{10, 20, 1});
     house.Insert(CCashOffice{11, 21, 2});

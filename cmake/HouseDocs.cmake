@@ -27,12 +27,12 @@ set(DOXYGEN_BUILTIN_STL_SUPPORT YES)
 set(DOXYGEN_MACRO_EXPANSION YES)
 set(DOXYGEN_EXPAND_ONLY_PREDEF YES)
 set(DOXYGEN_PREDEFINED "HOUSE_API=")
-# What users may call: not the library's helpers (house::detail, ForEachRoom,
-# CHouse's friend, the headers that hold nothing else), nor the headers'
-# code and includes, which name internal headers.
+# What users may call: not the library's helpers (house::detail, the headers
+# that hold nothing else), nor the headers' code and includes, which name
+# internal headers.
 set(DOXYGEN_EXCLUDE "${PROJECT_SOURCE_DIR}/src/house/core/FunctionRef.h")
 set(DOXYGEN_EXCLUDE_PATTERNS "*/internal/*")
-set(DOXYGEN_EXCLUDE_SYMBOLS "house::detail" "*::detail" "ForEachRoom" "HOUSE_DETAIL_*")
+set(DOXYGEN_EXCLUDE_SYMBOLS "house::detail" "*::detail" "HOUSE_DETAIL_*")
 set(DOXYGEN_VERBATIM_HEADERS NO)
 set(DOXYGEN_SHOW_INCLUDE_FILES NO)
 # An undocumented name is a warning; with HOUSE_WERROR they fail the build.

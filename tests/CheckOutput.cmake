@@ -6,7 +6,10 @@
 #       written, with status 1
 #   [-DCLEAN_ENV=ON]: with an empty environment (env -i), as an installed
 #       program must find house's shared library: by its own run path.
-set(command "${PROGRAM}" ${ARGS})
+#   [-DTEXT=ON]: line by line, whatever ends a line ("\r\n" on Windows).
+#   [-DEMULATOR=<command line>]: what runs a cross-compiled program (wine).
+separate_arguments(command UNIX_COMMAND "${EMULATOR}")
+list(APPEND command "${PROGRAM}" ${ARGS})
 if(CLEAN_ENV)
     list(PREPEND command env -i)
 endif()
@@ -24,8 +27,12 @@ if(FULL)
     endif()
     return()
 endif()
-execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${output}" "${EXPECTED}"
-    RESULT_VARIABLE differ)
+set(lines "")
+if(TEXT)
+    set(lines --ignore-eol)
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files ${lines} "${output}"
+    "${EXPECTED}" RESULT_VARIABLE differ)
 file(READ "${output}" out)
 file(REMOVE "${output}")
 if(NOT rc STREQUAL "0" OR NOT err STREQUAL "" OR NOT differ EQUAL 0)

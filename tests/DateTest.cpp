@@ -202,7 +202,11 @@ TEST(Date, RoomIsNeitherAssignedNorEqual) {
 CDate LocalNow() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
+#if defined(_WIN32)
+    localtime_s(&local, &now);
+#else
     localtime_r(&now, &local);
+#endif
     return {static_cast<std::uint32_t>(local.tm_mday),
             static_cast<std::uint32_t>(local.tm_mon + 1),
             static_cast<std::uint32_t>(local.tm_year + 1900),

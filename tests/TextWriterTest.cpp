@@ -7,6 +7,7 @@
 // byte to spare.
 #include <gtest/gtest.h>
 
+#include <cinttypes>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -25,12 +26,15 @@ namespace {
 // with room for its widest form.
 constexpr std::size_t kSpareHint = 24;
 
-// An address to write, whose expected text is the C library's "%p" form.
+// An address to write, whose expected text is the writer's pointer form: "0x"
+// and lower-case hexadecimal digits, as glibc's "%p" writes it (other C
+// libraries write "%p" otherwise).
 const int g_nTarget = 0;
 
 std::string PointerForm(const void* pAddress) {
     char szBuffer[32] = {};
-    std::snprintf(szBuffer, sizeof szBuffer, "%p", pAddress);
+    std::snprintf(szBuffer, sizeof szBuffer, "0x%" PRIxPTR,
+                  reinterpret_cast<std::uintptr_t>(pAddress));
     return szBuffer;
 }
 

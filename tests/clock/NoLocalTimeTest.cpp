@@ -2,9 +2,13 @@
 // localtime_r, which the library's clock read calls in place of the C
 // library's. Each passes the call on to the C library's, unless a test has
 // armed it to fail; the test's fixture disarms it again, so every other test
-// sees a working clock, in any order.
-#include <dlfcn.h>
+// sees a working clock, in any order. That takes a platform where a
+// program's symbols interpose, as on ELF ones: Windows binds the library's
+// calls to the C runtime's when it is linked, so there the tests are skipped.
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
+#include <dlfcn.h>
+#endif
 
 #include <cerrno>
 #include <cstdint>
@@ -21,6 +25,11 @@ bool g_bTimeFails = false;
 bool g_bLocalTimeFails = false;
 int g_nTimeReads = 0;
 int g_nConversions = 0;
+
+}  // namespace
+
+#if !defined(_WIN32)
+namespace {
 
 // The C library's definition of a function that this program's hides.
 template <class Function>
@@ -63,6 +72,7 @@ extern "C" std::tm* localtime_r(const std::time_t* pTime,
             "localtime_r");
     return pNext(pTime, pResult);
 }
+#endif
 
 namespace {
 
@@ -81,11 +91,21 @@ class CArmed {
     bool& m_bFails;
 };
 
-class NoClock : public testing::Test {
+class Clock : public testing::Test {
+  protected:
+    void SetUp() override {
+#if defined(_WIN32)
+        GTEST_SKIP() << "Windows lets no program replace the C runtime's "
+                        "time and localtime_s that the library calls";
+#endif
+    }
+};
+
+class NoClock : public Clock {
     CArmed m_armed{g_bTimeFails};
 };
 
-class NoLocalTime : public testing::Test {
+class NoLocalTime : public Clock {
     CArmed m_armed{g_bLocalTimeFails};
 };
 
@@ -114,7 +134,7 @@ void ExpectCurrentTimeIsSixZeros() {
     EXPECT_EQ(nDay + nMonth + nYear + nHour + nMinute + nSecond, 0U);
 }
 
-TEST(Clock, WorksUnlessATestMakesItFail) {
+TEST_F(Clock, WorksUnlessATestMakesItFail) {
     const int nReadsBefore = g_nTimeReads;
     const int nConversionsBefore = g_nConversions;
     const CDate date;

@@ -12,6 +12,7 @@ house_add_project_test(Consumer.AddSubdirectory "${consumer}"
     "-DHOUSE_SOURCE_DIR=${PROJECT_SOURCE_DIR}" -DBUILD_TESTING=ON
     -DBUILD_SHARED_LIBS=$<BOOL:${BUILD_SHARED_LIBS}> -DCMAKE_BUILD_TYPE=Debug
     "-DCMAKE_CXX_FLAGS_DEBUG=-g -D_GLIBCXX_DEBUG" ${consumer_checks})
+set_tests_properties(Consumer.AddSubdirectory PROPERTIES LABELS "toolchain;posix")
 
 if(NOT HOUSE_INSTALL OR NOT HOUSE_INSTALL_RELOCATABLE)
     return()
@@ -20,8 +21,7 @@ set(prefix "${CMAKE_CURRENT_BINARY_DIR}/consumer/prefix")
 add_test(NAME Consumer.Install COMMAND sh -c "rm -rf '${prefix}' '${prefix}-installed' \
 && '${CMAKE_COMMAND}' --install '${PROJECT_BINARY_DIR}' --prefix '${prefix}-installed' \
 --config $<CONFIG> && mv '${prefix}-installed' '${prefix}'")
-set_tests_properties(Consumer.Install PROPERTIES FIXTURES_SETUP HouseInstalled
-    LABELS toolchain)
+set_tests_properties(Consumer.Install PROPERTIES FIXTURES_SETUP HouseInstalled)
 
 # Found in the prefix alone: CMake's own folders, where another house may
 # be installed, are not searched.
@@ -40,8 +40,7 @@ if(NOT CMAKE_CXX_FLAGS)
 && ${pkg_config_command} && '${CMAKE_COMMAND}' -DPROGRAM=./two_rooms \
 -DEXPECTED='${consumer}/expected-output.txt' -P '${check_output}'")
     set_tests_properties(Consumer.PkgConfig PROPERTIES WORKING_DIRECTORY
-        "${prefix}-pkg-config" LABELS toolchain
-        ENVIRONMENT "PKG_CONFIG_PATH=${prefix}/${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+        "${prefix}-pkg-config" ENVIRONMENT "PKG_CONFIG_PATH=${prefix}/${CMAKE_INSTALL_LIBDIR}/pkgconfig")
     list(APPEND installed_tests Consumer.PkgConfig)
 endif()
 
@@ -54,3 +53,4 @@ if(TARGET house-demo)
     list(APPEND installed_tests Consumer.InstalledDemo)
 endif()
 set_tests_properties(${installed_tests} PROPERTIES FIXTURES_REQUIRED HouseInstalled)
+set_tests_properties(Consumer.Install ${installed_tests} PROPERTIES LABELS "toolchain;posix")

@@ -304,22 +304,33 @@ void CHouse::ForEachDo(void (*pFunction)(CRoom*)) {
     house::detail::ForEachRoom(*this, pFunction);
 }
 
+// The walk, a friend of CHouse's; a class rather than the function itself,
+// which a friend declaration in the header would name without the DLL's
+// import mark on Windows.
+class house::detail::CHouseWalk {
+  public:
+    static void Run(CHouse& house, CFunctionRef<void(CRoom*)> function) {
+        // However the walk ends, also by an exception from function, the
+        // cursor goes back to where it stood and the walk no longer counts as
+        // running.
+        const auto itSaved = house.m_itCurrent;
+        ++house.m_nTraversals;
+        const CAtScopeExit restore([&house, itSaved] {
+            house.m_itCurrent = itSaved;
+            --house.m_nTraversals;
+        });
+        // The cursor itself is the walk's position, so what function does to
+        // the cursor steers the walk; the end is tested anew each time.
+        for (house.m_itCurrent = house.m_vecSet.begin();
+             house.m_itCurrent != house.m_vecSet.end(); ++house.m_itCurrent) {
+            function(&*house.m_itCurrent);
+        }
+    }
+};
+
 void house::detail::ForEachRoom(CHouse& house,
                                 CFunctionRef<void(CRoom*)> function) {
-    // However the walk ends, also by an exception from function, the cursor
-    // goes back to where it stood and the walk no longer counts as running.
-    const auto itSaved = house.m_itCurrent;
-    ++house.m_nTraversals;
-    const CAtScopeExit restore([&house, itSaved] {
-        house.m_itCurrent = itSaved;
-        --house.m_nTraversals;
-    });
-    // The cursor itself is the walk's position, so what function does to
-    // the cursor steers the walk; the end is tested anew each time.
-    for (house.m_itCurrent = house.m_vecSet.begin();
-         house.m_itCurrent != house.m_vecSet.end(); ++house.m_itCurrent) {
-        function(&*house.m_itCurrent);
-    }
+    CHouseWalk::Run(house, function);
 }
 
 std::string CHouse::ForEachDoToString() {

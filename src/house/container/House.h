@@ -87,6 +87,9 @@ namespace house::detail {
 /// ForEachDo hands it the callable by reference.
 HOUSE_API void ForEachRoom(CHouse& house, CFunctionRef<void(CRoom*)> function);
 
+/// The library's own walk behind ForEachRoom, which moves a house's cursor.
+class CHouseWalk;
+
 /// The null check of every CHouse::ForEachDo (which build decides it: see
 /// CHouse): stops when function is a null function pointer or a null pointer
 /// to member; any other callable passes.
@@ -261,8 +264,7 @@ class HOUSE_API CHouse : public CBasicClass {
     CRoomRange Rooms() const&& = delete;
 
   private:
-    friend void house::detail::ForEachRoom(
-        CHouse& house, house::detail::CFunctionRef<void(CRoom*)> function);
+    friend class house::detail::CHouseWalk;
 
     CDate m_dtDateOfFoundation;
     std::list<CRoom> m_vecSet;

@@ -36,8 +36,9 @@ extern "C" HOUSE_DETAIL_EXPORT const char HOUSE_BUILD_MODE;
 
 // The reference that makes the linker look for the object. `used` keeps it
 // in the unit's object file although nothing reads it, and `retain` keeps it
-// in the linked file when the linker drops unused sections (--gc-sections).
-#if defined(__has_attribute)
+// in the linked file when the linker drops unused sections (--gc-sections),
+// an ELF section flag that other formats ignore with a warning.
+#if defined(__has_attribute) && defined(__ELF__)
 #if __has_attribute(retain)
 #define HOUSE_DETAIL_RETAIN __attribute__((used, retain))
 #endif

@@ -8,12 +8,14 @@
 /// the free functions and objects that the library defines, and
 /// house::detail::ForEachRoom, which the template CHouse::ForEachDo calls
 /// from the program; beside them only the mode object of
-/// house/core/BuildMode.h. HOUSE_API gives a name default visibility when
-/// HOUSE_SHARED is defined. The build defines HOUSE_SHARED when it compiles
-/// the shared library, and the CMake targets pass it on to whatever links that
-/// library through CMake; the pkg-config file does not, and need not: code
-/// that uses the library, a program or a plugin, links and runs the same with
-/// HOUSE_SHARED or without it.
+/// house/core/BuildMode.h. With HOUSE_SHARED defined, HOUSE_API gives a name
+/// default visibility, and on Windows dllexport where the DLL's own sources
+/// are compiled (CMake defines house_EXPORTS there) and dllimport elsewhere.
+/// The build defines HOUSE_SHARED when it compiles the shared library, and the
+/// CMake targets pass it on to whatever links that library through CMake;
+/// the pkg-config file does not, and need not: code that uses the library, a
+/// program or a plugin, links and runs the same with HOUSE_SHARED or without
+/// it (on Windows too, whose linker imports what the DLL exports by itself).
 ///
 /// The library's classes hold standard containers, whose layout the standard
 /// library's modes change: _GLIBCXX_DEBUG, and _GLIBCXX_USE_CXX11_ABI=0. In a
@@ -37,7 +39,11 @@
 // The standard library's own configuration, which defines its modes.
 #include <cstddef>
 
-#if defined(HOUSE_SHARED)
+#if defined(HOUSE_SHARED) && defined(_WIN32) && defined(house_EXPORTS)
+#define HOUSE_DETAIL_EXPORT __declspec(dllexport)
+#elif defined(HOUSE_SHARED) && defined(_WIN32)
+#define HOUSE_DETAIL_EXPORT __declspec(dllimport)
+#elif defined(HOUSE_SHARED)
 #define HOUSE_DETAIL_EXPORT __attribute__((visibility("default")))
 #else
 #define HOUSE_DETAIL_EXPORT

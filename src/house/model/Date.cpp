@@ -33,6 +33,16 @@ std::uint32_t DaysInMonth(std::uint32_t nMonth, std::uint32_t nYear) {
     return kDaysInMonth.at(nMonth - 1);
 }
 
+// The local time of now, by each platform's re-entrant call; false when it
+// gives none.
+bool ToLocalTime(std::time_t now, std::tm& local) {
+#if defined(_WIN32)
+    return localtime_s(&local, &now) == 0;
+#else
+    return localtime_r(&now, &local) != nullptr;
+#endif
+}
+
 }  // namespace
 
 void GetCurrentDateTime(std::uint32_t& nDay, std::uint32_t& nMonth,
@@ -40,8 +50,7 @@ void GetCurrentDateTime(std::uint32_t& nDay, std::uint32_t& nMonth,
                         std::uint32_t& nMinute, std::uint32_t& nSecond) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
-    if (now == static_cast<std::time_t>(-1) ||
-        localtime_r(&now, &local) == nullptr) {
+    if (now == static_cast<std::time_t>(-1) || !ToLocalTime(now, local)) {
         nDay = nMonth = nYear = nHour = nMinute = nSecond = 0;
         return;
     }

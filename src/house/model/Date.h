@@ -8,7 +8,8 @@
 /// leap day, 00:00:00 to 23:59:59; every year is accepted).
 ///
 /// Threads: as every class of the family (see CBasicClass). Reading the
-/// current local time (localtime_r) is safe from several threads at once.
+/// current local time (localtime_r, on Windows localtime_s) is safe from
+/// several threads at once.
 #ifndef HOUSE_MODEL_DATE_H
 #define HOUSE_MODEL_DATE_H
 
