@@ -1,7 +1,6 @@
-# The API reference: HTML from the public headers' comments and the main page
-# docs/mainpage.md, built by Doxygen into <build>/docs/html with everything
-# else and installed into <docdir>/html; the target `docs`, a common name,
-# in the top-level project alone.
+# The API reference, HTML from the public headers' comments and
+# docs/mainpage.md into <build>/docs/html: the target `docs` of the top-level
+# project, part of `all`, and installed into <docdir>/html.
 option(HOUSE_BUILD_DOCS "Build and install the API reference (needs Doxygen)" ON)
 if(NOT PROJECT_IS_TOP_LEVEL OR NOT HOUSE_BUILD_DOCS)
     return()
@@ -15,9 +14,8 @@ set(DOXYGEN_PROJECT_BRIEF "${PROJECT_DESCRIPTION}")
 set(DOXYGEN_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/docs")
 set(DOXYGEN_FILE_PATTERNS "*.h")
 set(DOXYGEN_USE_MDFILE_AS_MAINPAGE "${PROJECT_SOURCE_DIR}/docs/mainpage.md")
-# The example program from the file the tests build; names as users include
-# them, no path of the build machine; a comment's first sentence its summary;
-# std a namespace, for the hashes; the export mark no part of a name.
+# The example that the tests build; names as users include them, no path of
+# the build machine; std a namespace, for the hashes; HOUSE_API no name.
 set(DOXYGEN_EXAMPLE_PATH "${PROJECT_SOURCE_DIR}/tests/consumer")
 set(DOXYGEN_STRIP_FROM_PATH "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}")
 set(DOXYGEN_STRIP_FROM_INC_PATH "${PROJECT_SOURCE_DIR}/src")
@@ -27,9 +25,8 @@ set(DOXYGEN_BUILTIN_STL_SUPPORT YES)
 set(DOXYGEN_MACRO_EXPANSION YES)
 set(DOXYGEN_EXPAND_ONLY_PREDEF YES)
 set(DOXYGEN_PREDEFINED "HOUSE_API=")
-# What users may call: not the library's helpers (house::detail, the headers
-# that hold nothing else), nor the headers' code and includes, which name
-# internal headers.
+# What users may call: no helper (house::detail), no header's code or
+# includes, which name internal headers.
 set(DOXYGEN_EXCLUDE "${PROJECT_SOURCE_DIR}/src/house/core/FunctionRef.h")
 set(DOXYGEN_EXCLUDE_PATTERNS "*/internal/*")
 set(DOXYGEN_EXCLUDE_SYMBOLS "house::detail" "*::detail" "HOUSE_DETAIL_*")

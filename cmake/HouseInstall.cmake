@@ -1,8 +1,6 @@
-# Install rules, the CMake package `house` and house.pc, in the components
-# that the Debian packages follow: runtime (libhouse.so.<major>), dev (the
-# public headers, the static library or the .so link, the CMake package,
-# house.pc and LICENSE), demo (house-demo and its manual page) and doc (the
-# API reference, cmake/HouseDocs.cmake).
+# Install rules, the CMake package and house.pc, in the Debian packages'
+# components: runtime (the shared library), dev (the rest of the library),
+# demo (house-demo) and doc (the API reference, cmake/HouseDocs.cmake).
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 set(HOUSE_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/house"
@@ -10,9 +8,8 @@ set(HOUSE_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/house"
 # A distribution states the licence in a copyright file of its own.
 option(HOUSE_INSTALL_LICENSE "Install LICENSE into <datarootdir>/doc/house" ON)
 
-# An install is relocatable unless its libdir is one that the toolchain
-# searches by itself (/usr/lib/<multiarch> of the Debian packages, which the
-# compiler's folders name and CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES
+# Relocatable unless the libdir is one that the compiler searches itself
+# (/usr/lib/<multiarch>, which CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES
 # lacks); README.md ("Install") says what either gives.
 cmake_path(SET house_libdir NORMALIZE "${CMAKE_INSTALL_FULL_LIBDIR}")
 string(REGEX REPLACE "(.)/$" "\\1" house_libdir "${house_libdir}")
@@ -42,8 +39,7 @@ if(HOUSE_INSTALL_LICENSE)
         COMPONENT dev)
 endif()
 
-# The static and the shared library export the same targets from files of
-# their own, for a prefix that holds both.
+# The static and the shared library's targets, for a prefix that holds both.
 set(house_kind static)
 if(BUILD_SHARED_LIBS)
     set(house_kind shared)

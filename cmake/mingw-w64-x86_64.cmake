@@ -1,5 +1,6 @@
-# Cross builds for 64-bit Windows with Debian's mingw-w64 (posix threads),
-# whose programs run here under wine (the `windows` presets).
+# 64-bit Windows by Debian's mingw-w64 (posix threads), the programs run by
+# wine, quiet: wine's notes on standard error would meet the tests' checks.
+# Each program and DLL carries its C++ runtime, so wine needs no path to it.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
@@ -9,9 +10,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-# Each program and DLL carries its own C++ runtime, so wine needs no path
-# to the compiler's DLLs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
-# wine, quiet: it writes its notes to standard error, which tests check.
 set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all wine)

@@ -1,13 +1,12 @@
-# Runs a program, with /dev/null as its input, and checks what it does.
-#   -DPROGRAM=<file> [-DARGS=<argument;...>] -DEXPECTED=<file>: standard
-#       output byte for byte that file, nothing on standard error, status 0
-#   -DPROGRAM=<file> -DFULL=ON: standard output is /dev/full, and the program
-#       says on one line of standard error that the report could not be
-#       written, with status 1
-#   [-DCLEAN_ENV=ON]: with an empty environment (env -i), as an installed
-#       program must find house's shared library: by its own run path.
-#   [-DTEXT=ON]: line by line, whatever ends a line ("\r\n" on Windows).
-#   [-DEMULATOR=<command line>]: what runs a cross-compiled program (wine).
+# Runs a program with /dev/null as its input:
+#   -DPROGRAM=<file> [-DARGS=<argument;...>] -DEXPECTED=<file>: it writes
+#       that file byte for byte, nothing on standard error, and answers 0
+#       ([-DTEXT=ON]: line by line, "\r\n" ending a line as "\n" does);
+#   -DFULL=ON: to /dev/full, it says on one line of standard error that the
+#       report could not be written, and answers 1.
+# [-DCLEAN_ENV=ON] with an empty environment, as an installed program must
+# find the shared library: by its own run path. [-DEMULATOR=<command line>]
+# runs a cross-compiled program (wine).
 separate_arguments(command UNIX_COMMAND "${EMULATOR}")
 list(APPEND command "${PROGRAM}" ${ARGS})
 if(CLEAN_ENV)

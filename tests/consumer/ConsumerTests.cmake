@@ -1,13 +1,11 @@
-# The README's project beside this file, built as a user builds it, and what
-# it prints checked: with house's source tree in it, and against house
-# installed into a prefix of this build tree, then moved, with CMake and with
-# the README's pkg-config command. Only a relocatable install moves; one for
-# a system libdir (/usr, as the Debian packages' own tests have it) is not.
+# The README's project, built as a user builds it, and what it prints: with
+# house's source tree in it, and against house installed into a prefix, then
+# moved (unless for a system libdir, as the Debian packages' own tests have
+# it), by CMake and by the README's pkg-config command.
 set(consumer_checks TEST ${CMAKE_COMMAND} -DPROGRAM=./two_rooms
     -DEXPECTED=${consumer}/expected-output.txt -P ${check_output})
 
-# The source tree in a parent whose Debug builds add -D_GLIBCXX_DEBUG for
-# every target, house's too, and that has BUILD_TESTING on.
+# In a parent with BUILD_TESTING whose Debug builds add -D_GLIBCXX_DEBUG.
 house_add_project_test(Consumer.AddSubdirectory "${consumer}"
     "-DHOUSE_SOURCE_DIR=${PROJECT_SOURCE_DIR}" -DBUILD_TESTING=ON
     -DBUILD_SHARED_LIBS=$<BOOL:${BUILD_SHARED_LIBS}> -DCMAKE_BUILD_TYPE=Debug
@@ -23,15 +21,13 @@ add_test(NAME Consumer.Install COMMAND sh -c "rm -rf '${prefix}' '${prefix}-inst
 --config $<CONFIG> && mv '${prefix}-installed' '${prefix}'")
 set_tests_properties(Consumer.Install PROPERTIES FIXTURES_SETUP HouseInstalled)
 
-# Found in the prefix alone: CMake's own folders, where another house may
-# be installed, are not searched.
+# Found in the prefix alone, not in CMake's own folders.
 house_add_project_test(Consumer.FindPackage "${consumer}"
     "-DCMAKE_PREFIX_PATH=${prefix}" -DCMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF
     -DHOUSE_SHARED_LIBS=$<BOOL:${BUILD_SHARED_LIBS}> ${consumer_checks})
 set(installed_tests Consumer.FindPackage)
 
-# The README's command line as it stands there, in a folder with main.cpp;
-# it passes none of the build's flags, so it runs where the build has none.
+# The README's command line, which passes none of the build's flags.
 file(STRINGS "${PROJECT_SOURCE_DIR}/README.md" pkg_config_command
     REGEX "^c\\+\\+ .*pkg-config")
 if(NOT CMAKE_CXX_FLAGS)
@@ -44,8 +40,7 @@ if(NOT CMAKE_CXX_FLAGS)
     list(APPEND installed_tests Consumer.PkgConfig)
 endif()
 
-# The installed house-demo, with an empty environment: it finds the shared
-# library by its own run path.
+# The installed house-demo, with an empty environment.
 if(TARGET house-demo)
     house_add_script_test(Consumer.InstalledDemo CheckOutput.cmake -DCLEAN_ENV=ON
         "-DPROGRAM=${prefix}/${CMAKE_INSTALL_BINDIR}/house-demo"

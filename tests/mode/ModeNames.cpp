@@ -1,0 +1,11 @@
+// The mode object's name in each standard library mode, as the build
+// compiles this unit in all four: EXPECTED is the name that BuildMode.h must
+// give the mode of the unit.
+#include <string_view>
+
+#include "house/core/BuildMode.h"
+
+#define HOUSE_TEST_QUOTED(name) #name
+#define HOUSE_TEST_NAME(name) HOUSE_TEST_QUOTED(name)
+static_assert(std::string_view(HOUSE_TEST_NAME(HOUSE_BUILD_MODE)) == EXPECTED,
+              "BuildMode.h names this unit's modes otherwise");
