@@ -1,11 +1,8 @@
 #!/usr/bin/python3
-"""Prints the tables of bench/README.md, which says what they measure and how.
-
-    bench/ratios.py [build dir, default build/bench] [N..., default 1024 10000]
-
-HOUSE_BENCH_OPERATIONS=<regex> measures only the operations whose whole names
-it matches; HOUSE_BENCH_REPETITIONS sets the repetitions (9).
-"""
+"""bench/ratios.py [build dir, default build/bench] [N..., default 1024 10000]
+prints the tables of bench/README.md, which says what they measure and how;
+HOUSE_BENCH_OPERATIONS=<regex> picks the operations, HOUSE_BENCH_REPETITIONS
+the repetitions (9)."""
 
 import json
 import os

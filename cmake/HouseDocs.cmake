@@ -32,7 +32,7 @@ set(DOXYGEN_EXCLUDE_PATTERNS "*/internal/*")
 set(DOXYGEN_EXCLUDE_SYMBOLS "house::detail" "*::detail" "HOUSE_DETAIL_*")
 set(DOXYGEN_VERBATIM_HEADERS NO)
 set(DOXYGEN_SHOW_INCLUDE_FILES NO)
-# An undocumented name is a warning; with HOUSE_WERROR they fail the build.
+# An undocumented name is a warning; with HOUSE_WERROR, an error.
 set(DOXYGEN_WARN_AS_ERROR NO)
 if(HOUSE_WERROR)
     set(DOXYGEN_WARN_AS_ERROR FAIL_ON_WARNINGS)

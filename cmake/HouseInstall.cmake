@@ -5,12 +5,10 @@ include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 set(HOUSE_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/house"
     CACHE STRING "Where the CMake package files go, below the prefix")
-# A distribution states the licence in a copyright file of its own.
-option(HOUSE_INSTALL_LICENSE "Install LICENSE into <datarootdir>/doc/house" ON)
+option(HOUSE_INSTALL_LICENSE "Install LICENSE (not for a distribution's package)" ON)
 
-# Relocatable unless the libdir is one that the compiler searches itself
-# (/usr/lib/<multiarch>, which CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES
-# lacks); README.md ("Install") says what either gives.
+# Relocatable unless in a libdir the compiler searches (/usr/lib/<multiarch>,
+# which CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES lacks): README.md, "Install".
 cmake_path(SET house_libdir NORMALIZE "${CMAKE_INSTALL_FULL_LIBDIR}")
 string(REGEX REPLACE "(.)/$" "\\1" house_libdir "${house_libdir}")
 set(HOUSE_INSTALL_RELOCATABLE ON)

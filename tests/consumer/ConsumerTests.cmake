@@ -1,7 +1,6 @@
-# The README's project, built as a user builds it, and what it prints: with
-# house's source tree in it, and against house installed into a prefix, then
-# moved (unless for a system libdir, as the Debian packages' own tests have
-# it), by CMake and by the README's pkg-config command.
+# The README's project and its pkg-config line, built with house's source
+# tree and against house installed, then moved (unless for a system libdir,
+# which the Debian packages' tests take), and what they print.
 set(consumer_checks TEST ${CMAKE_COMMAND} -DPROGRAM=./two_rooms
     -DEXPECTED=${consumer}/expected-output.txt -P ${check_output})
 
