@@ -15,7 +15,8 @@ set(DOXYGEN_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/docs")
 set(DOXYGEN_FILE_PATTERNS "*.h")
 set(DOXYGEN_USE_MDFILE_AS_MAINPAGE "${PROJECT_SOURCE_DIR}/docs/mainpage.md")
 # The example that the tests build; names as users include them, no path of
-# the build machine; std a namespace, for the hashes; HOUSE_API no name.
+# the build machine; std known, so that the std::hash specialisations show;
+# HOUSE_API expanded to nothing, so that it is not taken for a class's name.
 set(DOXYGEN_EXAMPLE_PATH "${PROJECT_SOURCE_DIR}/tests/consumer")
 set(DOXYGEN_STRIP_FROM_PATH "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}")
 set(DOXYGEN_STRIP_FROM_INC_PATH "${PROJECT_SOURCE_DIR}/src")

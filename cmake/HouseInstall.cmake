@@ -7,8 +7,9 @@ set(HOUSE_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/house"
     CACHE STRING "Where the CMake package files go, below the prefix")
 option(HOUSE_INSTALL_LICENSE "Install LICENSE (not for a distribution's package)" ON)
 
-# Relocatable unless in a libdir the compiler searches (/usr/lib/<multiarch>,
-# which CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES lacks): README.md, "Install".
+# Relocatable unless the libdir is absolute or one the compiler searches
+# (CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES, which unlike the platform's list
+# holds /usr/lib/<multiarch>): README.md, "Install".
 cmake_path(SET house_libdir NORMALIZE "${CMAKE_INSTALL_FULL_LIBDIR}")
 string(REGEX REPLACE "(.)/$" "\\1" house_libdir "${house_libdir}")
 set(HOUSE_INSTALL_RELOCATABLE ON)

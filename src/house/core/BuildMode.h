@@ -6,11 +6,8 @@
 /// The mode tags of house/core/Export.h already refuse every call of a
 /// program of other modes than the library; the object makes the linker's
 /// complaints name what the program needs in either direction, the tagless
-/// release one too: a program compiled with _GLIBCXX_DEBUG misses
-/// `house_built_with_GLIBCXX_DEBUG_cxx11_abi` of a library compiled
-/// without, and a program compiled without it misses
-/// `house_built_without_GLIBCXX_DEBUG_cxx11_abi` of a library compiled
-/// with (`old_abi` for _GLIBCXX_USE_CXX11_ABI=0). Programs built against
+/// release one too (README.md, "The same build of the standard library",
+/// shows both). Programs built against
 /// 2.2.0 refer to it too. house/core/BasicClass.h, whose class has no code
 /// in the library, does not include this header, so a unit that uses the
 /// root alone needs no library.

@@ -26,9 +26,10 @@
 /// call that a program makes into the library names the program's modes, a
 /// library of other modes defines none of those names, and in a program
 /// linked with libraries of two modes each call reaches the code of its own
-/// mode. In the modes of the release build, neither, HOUSE_API adds no tag:
-/// the names are those of every earlier 2.x. README.md ("The same build of
-/// the standard library") shows what a mismatch looks like.
+/// mode (but where HOUSE_SHARED makes each call an import from a DLL, which
+/// only the DLL answers). In the modes of the release build, neither, HOUSE_API
+/// adds no tag: the names are those of every earlier 2.x. README.md ("The same
+/// build of the standard library") shows what a mismatch looks like.
 #ifndef HOUSE_CORE_EXPORT_H
 #define HOUSE_CORE_EXPORT_H
 
