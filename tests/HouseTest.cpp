@@ -136,6 +136,9 @@ CHouse* g_pHouse = nullptr;
 std::vector<std::string> g_vecVisited;
 
 void Record(CRoom* pRoom) { g_vecVisited.push_back(pRoom->ToString()); }
+// What a plain function taking a room calls.
+std::function<void(const CRoom&)> g_act;
+void ActOnRoom(CRoom& room) { g_act(room); }
 
 class HouseTraversal : public ::testing::Test {
   protected:
@@ -262,6 +265,13 @@ TEST_F(HouseTraversal, EveryKindOfCallableWalksAsThePointerDoes) {
         }
     };
     SCounting counting{&act, 0};
+    // A function object callable both ways gets the room.
+    struct SOverloaded {
+        const decltype(act)* pAct;
+        void operator()(CRoom& room) const { (*pAct)(room); }
+        void operator()(CRoom* /*pRoom*/) const { ADD_FAILURE(); }
+    };
+    g_act = act;
     const struct {
         const char* pszName;
         std::function<void(CHouse&)> walk;
@@ -278,6 +288,35 @@ TEST_F(HouseTraversal, EveryKindOfCallableWalksAsThePointerDoes) {
          [&](CHouse& house) { house.ForEachDo(act); }},
         {"function object, by reference",
          [&](CHouse& house) { house.ForEachDo(counting); }},
+        {"generic lambda taking const auto&",
+         [&](CHouse& house) {
+             house.ForEachDo([&](const auto& room) { act(room); });
+         }},
+        {"generic lambda taking auto&",
+         [&](CHouse& house) {
+             house.ForEachDo([&](auto& room) { act(room); });
+         }},
+        {"generic lambda taking auto&&",
+         [&](CHouse& house) {
+             house.ForEachDo([&](auto&& room) { act(room); });
+         }},
+        {"generic lambda taking auto, a copy",
+         [&](CHouse& house) {
+             house.ForEachDo([&](auto room) { act(room); });
+         }},
+        {"plain function taking CRoom&",
+         [](CHouse& house) { house.ForEachDo(ActOnRoom); }},
+        {"function object overloaded for CRoom& and CRoom*",
+         [&](CHouse& house) { house.ForEachDo(SOverloaded{&act}); }},
+        {"std::function taking CRoom&",
+         [&](CHouse& house) {
+             house.ForEachDo(std::function<void(CRoom&)>(act));
+         }},
+        {"std::function taking CRoom*",
+         [&](CHouse& house) {
+             house.ForEachDo(std::function<void(CRoom*)>(
+                 [&](CRoom* pRoom) { act(*pRoom); }));
+         }},
         {"mutable lambda, a temporary",
          [&](CHouse& house) {
              // Its count goes on from call to call: one object serves the

@@ -88,7 +88,7 @@ namespace house::detail {
 HOUSE_API void ForEachRoom(CHouse& house, CFunctionRef<void(CRoom*)> function);
 
 /// The library's own walk behind ForEachRoom, which moves a house's cursor.
-class CHouseWalk;
+class HOUSE_DETAIL_MODE_TAG CHouseWalk;
 
 /// The null check of every CHouse::ForEachDo (which build decides it: see
 /// CHouse): stops when function is a null function pointer or a null pointer
@@ -180,14 +180,17 @@ class HOUSE_API CHouse : public CBasicClass {
     /// The same walk, for any callable invocable with a CRoom& or with a
     /// CRoom* (a lambda that captures, a function object, a pointer to a
     /// member of CRoom such as &CRoom::IsValid): the callable is invoked, as
-    /// std::invoke does, with the room or with a pointer to it, once for
+    /// std::invoke does, with the room or, if it takes no CRoom&, with a
+    /// pointer to it (a generic lambda gets the room), once for
     /// each stored room in list order, and what it returns is dropped: it is
     /// the function pointer's walk exactly, and everything said of that walk
     /// holds for it. An exception from the callable leaves the walk, with
     /// the cursor put back. The callable is used by reference, never copied.
-    template <class Function,
-              class = std::enable_if_t<std::is_invocable_v<Function&, CRoom&> ||
-                                       std::is_invocable_v<Function&, CRoom*>>>
+    // std::disjunction asks for the CRoom* form only when the CRoom& form
+    // fails: asking a generic lambda would compile its body for a pointer.
+    template <class Function, class = std::enable_if_t<std::disjunction_v<
+                                  std::is_invocable<Function&, CRoom&>,
+                                  std::is_invocable<Function&, CRoom*>>>>
     void ForEachDo(Function&& function) {
         house::detail::AssertFunctionNotNull(function);
         auto visit = [&function](CRoom* pRoom) {

@@ -17,7 +17,8 @@ namespace house::detail {
 
 /// Writes a text into a stream as a zero-terminated character string, up to
 /// its first zero byte (the rule at operator<< in house/core/BasicClass.h).
-inline void WriteText(std::ostream& os, const std::string& strText) {
+HOUSE_DETAIL_MODE_TAG inline void WriteText(std::ostream& os,
+                                            const std::string& strText) {
     const char* const pszText = strText.c_str();
     os.write(pszText, static_cast<std::streamsize>(std::strlen(pszText)));
 }

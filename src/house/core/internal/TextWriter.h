@@ -22,9 +22,14 @@
 #include <type_traits>
 #include <utility>
 
+#include "house/core/Export.h"
+
 namespace house::detail {
 
-class CTextWriter {
+// Tagged with the standard library modes, as every name of the library is
+// (house/core/Export.h): its members, not inlined at -O0, would otherwise
+// share one name with another mode's writer, whose string differs.
+class HOUSE_DETAIL_MODE_TAG CTextWriter {
   public:
     /// An empty text with room for nReserve bytes, so that a text whose
     /// length is known beforehand is allocated once.
