@@ -260,6 +260,129 @@ TEST(Exception, DerivedErrorSourceWritesItsOwnText) {
               "Room no. 1 covers an area of 1 square feet.\n");
 }
 
+// An error object of a class of the program's own that keeps CException's
+// text.
+class CQuietError : public CException {
+  public:
+    using CException::CException;
+};
+
+// An object of the program's own whose text is an error object's.
+class CRelay : public CBasicClass {
+  public:
+    explicit CRelay(const CBasicClass* pInner) : m_pInner(pInner) {}
+    [[nodiscard]] std::string ToString() const override {
+        return m_pInner->ToString();
+    }
+    [[nodiscard]] std::string DebugInfo() const override { return {}; }
+    [[nodiscard]] std::string ClassName() const override { return "CRelay"; }
+    bool Assign(const CBasicClass* /*pOther*/) override { return false; }
+    [[nodiscard]] bool IsEqual(const CBasicClass* /*pOther*/) const override {
+        return false;
+    }
+    [[nodiscard]] bool IsValid() const override { return true; }
+
+  private:
+    const CBasicClass* m_pInner;
+};
+
+// The error objects of a chain, each the source of the next, from a first
+// source on; bDerived(n) says whether the n-th is a CQuietError.
+template <class Derived>
+std::vector<std::unique_ptr<CException>> Chain(std::size_t nLength,
+                                               const CBasicClass* pFirstSource,
+                                               const Derived& bDerived) {
+    std::vector<std::unique_ptr<CException>> vecChain;
+    const CBasicClass* pSource = pFirstSource;
+    for (std::size_t n = 0; n < nLength; ++n) {
+        vecChain.push_back(bDerived(n)
+                               ? std::make_unique<CQuietError>("e", pSource)
+                               : std::make_unique<CException>("e", pSource));
+        pSource = vecChain.back().get();
+    }
+    return vecChain;
+}
+
+TEST(Exception, ChainsThroughTheProgramsOwnClassesAreWrittenWhole) {
+    // Far deeper than a call for each error object would go, and each
+    // error object looked up once.
+    constexpr std::size_t kLength = 100000;
+    const std::string strLine = "Exception e thrown.\n";
+    const CRoom room(1, 1);
+    const std::string strRoom = room.ToString();
+    const struct {
+        const char* pszShape;
+        bool (*pDerived)(std::size_t);
+    } kCases[] = {
+        {"every error object derived", [](std::size_t) { return true; }},
+        {"every other one derived", [](std::size_t n) { return n % 2 == 0; }},
+        {"derived ones at the ends",
+         [](std::size_t n) { return n == 0 || n + 1 == kLength; }},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszShape);
+        const auto vecChain = Chain(kLength, &room, c.pDerived);
+        EXPECT_EQ(vecChain.back()->ToString(), [&] {
+            std::string strText;
+            for (std::size_t n = 0; n < kLength; ++n) {
+                strText += strLine;
+            }
+            return strText + strRoom;
+        }());
+    }
+
+    // Two plain chains, one the source of the other through an object of
+    // the program's own.
+    const auto vecInner =
+        Chain(kLength / 2, &room, [](std::size_t) { return false; });
+    const CRelay relay(vecInner.back().get());
+    const auto vecOuter =
+        Chain(kLength / 2, &relay, [](std::size_t) { return false; });
+    EXPECT_EQ(vecOuter.back()->ToString().size(),
+              kLength * strLine.size() + strRoom.size());
+}
+
+TEST(Exception, ChainThatMeetsAnOuterChainEndsThere) {
+    // first -> second -> relay -> inner -> second: the inner chain reaches
+    // an error object of the outer one, whose text is still being written.
+    CException second("second", nullptr);
+    const CException first("first", &second);
+    const CException inner("inner", &second);
+    const CRelay relay(&inner);
+    second = CException("second", &relay);
+    EXPECT_EQ(first.ToString(),
+              "Exception first thrown.\nException second thrown.\n"
+              "Exception inner thrown.\n");
+    EXPECT_EQ(inner.ToString(),
+              "Exception inner thrown.\nException second thrown.\n");
+}
+
+TEST(Exception, ClassesThatChangeTheTextNestOneCallEach) {
+    // The depth that Exception.h promises.
+    constexpr std::size_t kLength = 1000;
+    const CRoom room(1, 1);
+    std::vector<CLoudError> vecChain;
+    vecChain.reserve(kLength);
+    vecChain.emplace_back("e", &room);
+    for (std::size_t n = 1; n < kLength; ++n) {
+        vecChain.emplace_back("e", &vecChain.back());
+    }
+    std::string strExpected;
+    for (std::size_t n = 0; n < kLength; ++n) {
+        strExpected += "LOUD Exception e thrown.\n";
+    }
+    EXPECT_EQ(vecChain.back().ToString(), strExpected + room.ToString());
+    // And behind a plain error object, and in a cycle.
+    const CException plain("plain", &vecChain.back());
+    EXPECT_EQ(plain.ToString(),
+              "Exception plain thrown.\n" + strExpected + room.ToString());
+    CLoudError loud("loud", nullptr);
+    const CException named("named", &loud);
+    loud = CLoudError("loud", &named);
+    EXPECT_EQ(named.ToString(),
+              "Exception named thrown.\nLOUD Exception loud thrown.\n");
+}
+
 TEST(Exception, HouseAsSourceBringsItsWholeText) {
     CHouse house(CDate(27, 12, 1978, 0, 0, 0));
     house.Insert(CRoom(10, 20));

@@ -231,6 +231,20 @@ TEST(AllocationFailure, CollectorKeepsWholeRoomTextsOnly) {
     });
 }
 
+// Error objects of the program's own classes: one that keeps CException's
+// text, and one that changes it.
+class CQuietError : public CException {
+  public:
+    using CException::CException;
+};
+class CLoudError : public CException {
+  public:
+    using CException::CException;
+    [[nodiscard]] std::string ToString() const override {
+        return "LOUD " + CException::ToString();
+    }
+};
+
 TEST(AllocationFailure, TextOperationsReturnWholeTextsOrThrow) {
     const CHouse house = HouseOfRooms(3, 30);
     const CRoom room(10, 20);
@@ -241,6 +255,11 @@ TEST(AllocationFailure, TextOperationsReturnWholeTextsOrThrow) {
     CException first(kMessage, nullptr);
     const CException second(kMessage, &first);
     first = CException(kMessage, &second);
+    // A chain through both: loud, quiet, plain, then the room.
+    const CException plain(kMessage, &room);
+    const CQuietError quiet(kMessage, &plain);
+    const CLoudError loud(kMessage, &quiet);
+    const CException derived(kMessage, &loud);
 
     using TextOperation = std::string (CBasicClass::*)() const;
     const struct {
@@ -252,9 +271,13 @@ TEST(AllocationFailure, TextOperationsReturnWholeTextsOrThrow) {
     const struct {
         const char* pszName;
         const CBasicClass& object;
-    } kObjects[] = {{"house of 30 rooms", house},  {"room", room},
-                    {"cash office", office},       {"date", date},
-                    {"error with a house", error}, {"error in a cycle", first}};
+    } kObjects[] = {{"house of 30 rooms", house},
+                    {"room", room},
+                    {"cash office", office},
+                    {"date", date},
+                    {"error with a house", error},
+                    {"error in a cycle", first},
+                    {"error with derived ones", derived}};
 
     for (const auto& object : kObjects) {
         for (const auto& operation : kOperations) {

@@ -1,9 +1,10 @@
 #include "house/model/Exception.h"
 
-#include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <typeinfo>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -24,48 +25,80 @@ constexpr const char* kClassName = "CException";
 constexpr std::size_t kTextSize = 19;
 constexpr std::size_t kDumpSize = 59 + 2 * sizeof(const void*);
 
-// The chain of error objects that one ToString writes, marked as having
-// their texts built on this thread for as long as it lives. The chains under
-// way form a list of stack frames, innermost first, so a chain of one error
-// object, the usual one, is marked without an allocation, and every way out
-// of ToString removes the marks.
+// The error objects whose texts are being written on this thread. Each
+// ToString under way has a frame on the stack, innermost first.
+//
+// A frame alone finds the cycles of its own chain by Brent's method, with no
+// allocation and no lookup. Once anything else needs to know what it holds
+// (a nested ToString of an error object, or a source asked for its text that
+// hands the walk back), the frame is published: its error objects go into a
+// hash set that the outermost frame keeps, and every lookup is exact and
+// constant time from then on.
 class CChainInProgress {
   public:
-    explicit CChainInProgress(const CException* pFirst)
-        : m_pFirst(pFirst), m_pOuter(s_pInnermost) {
+    explicit CChainInProgress(const CException& first)
+        : m_pFirst(&first),
+          m_pOuter(s_pInnermost),
+          m_pOutermost(m_pOuter != nullptr ? m_pOuter->m_pOutermost : this) {
         s_pInnermost = this;
     }
-    ~CChainInProgress() { s_pInnermost = m_pOuter; }
+    ~CChainInProgress() {
+        s_pInnermost = m_pOuter;
+        if (m_bPublished && m_pOuter != nullptr) {
+            m_pOutermost->m_setMarks->erase(m_pFirst);
+            for (const CException* pError : m_vecChain) {
+                m_pOutermost->m_setMarks->erase(pError);
+            }
+        }
+    }
     CChainInProgress(const CChainInProgress&) = delete;
     CChainInProgress& operator=(const CChainInProgress&) = delete;
 
-    // Joins the next error object of the chain and answers true; answers
-    // false, joining nothing, when it is one that the chain holds already,
-    // which closes a cycle: the chain then keeps each error object of it once.
-    bool Join(const CException* pError) {
-        if (m_vecChain.empty()) {
-            m_vecChain.push_back(m_pFirst);
-        }
-        // Brent's cycle detection: each new error object is compared with the
-        // one at the last position 2^k - 1 before it; the first to meet it
-        // stands one cycle after it, and the first of the cycle is the first
-        // error object that stands once more one cycle later.
-        if (pError == m_vecChain[m_nMark]) {
-            const std::size_t nCycle = m_vecChain.size() - m_nMark;
-            std::size_t nStart = 0;
-            while (m_vecChain[nStart] != (nStart + nCycle < m_vecChain.size()
-                                              ? m_vecChain[nStart + nCycle]
-                                              : pError)) {
-                ++nStart;
-            }
-            m_vecChain.resize(nStart + nCycle);
+    // Answers whether pError, asked for its text, answers at once with empty
+    // text: its text is being written on this thread, or the innermost walk
+    // asked it and writes its line itself (see Ask).
+    static bool Answers(const CException* pError) {
+        CChainInProgress* const pInnermost = s_pInnermost;
+        if (pInnermost == nullptr) {
             return false;
         }
-        m_vecChain.push_back(pError);
-        if ((m_vecChain.size() & (m_vecChain.size() - 1)) == 0) {
-            m_nMark = m_vecChain.size() - 1;
+        pInnermost->Publish();
+        if (pInnermost->Holds(pError)) {
+            return true;
         }
-        return true;
+        if (pInnermost->m_pAsked == pError) {
+            pInnermost->m_pAsked = nullptr;
+            pInnermost->m_pHandedBack = pError;
+            return true;
+        }
+        return false;
+    }
+
+    // Walks the chain on from pSource, joining each error object whose line
+    // belongs to this text, and returns the text that follows the lines. It
+    // ends at a source that gives the rest of the text, or at an error object
+    // whose text is empty: invalid, or already being written (a cycle, or an
+    // outer chain).
+    std::string WalkFrom(const CBasicClass* pSource) {
+        while (pSource != nullptr) {
+            const CException* pError = nullptr;
+            if (typeid(*pSource) == typeid(CException)) {
+                pError = static_cast<const CException*>(pSource);
+                if (!pError->IsValid()) {
+                    return {};
+                }
+            } else {
+                std::string strText = Ask(*pSource, pError);
+                if (pError == nullptr) {
+                    return strText;
+                }
+            }
+            if (!Join(*pError)) {
+                return {};
+            }
+            pSource = pError->Source();
+        }
+        return {};
     }
 
     // Calls visit for each error object of the chain, in its order.
@@ -79,45 +112,103 @@ class CChainInProgress {
         }
     }
 
-    // Whether the text of pError is being built on this thread: by a chain
-    // under way, or (Outside) by one outside this one.
-    static bool Contains(const CException* pError) {
-        return s_pInnermost != nullptr && s_pInnermost->InFrames(pError);
-    }
-    [[nodiscard]] bool Outside(const CException* pError) const {
-        return m_pOuter != nullptr && m_pOuter->InFrames(pError);
-    }
-
   private:
-    [[nodiscard]] bool InFrames(const CException* pError) const {
-        for (const CChainInProgress* p = this; p != nullptr; p = p->m_pOuter) {
-            if (p->m_pFirst == pError ||
-                std::find(p->m_vecChain.begin(), p->m_vecChain.end(), pError) !=
-                    p->m_vecChain.end()) {
-                return true;
-            }
+    // Asks a source that is not a plain error object for its text, through
+    // the virtual table. An error object of a class that keeps
+    // CException::ToString hands itself back in pHandedBack, with empty
+    // text: the walk goes on with it, in this call. An override that called
+    // CException::ToString and changed its text made it without the rest of
+    // the chain: it is asked once more, and that answer is the rest.
+    std::string Ask(const CBasicClass& source, const CException*& pHandedBack) {
+        m_pAsked = &source;
+        std::string strText = source.ToString();
+        m_pAsked = nullptr;
+        pHandedBack = std::exchange(m_pHandedBack, nullptr);
+        if (pHandedBack != nullptr && !strText.empty()) {
+            pHandedBack = nullptr;
+            return source.ToString();
         }
-        return false;
+        return strText;
     }
 
-    static thread_local const CChainInProgress* s_pInnermost;
+    // Adds the next error object of the chain and answers true; answers
+    // false, adding nothing, when the chain holds it already (a cycle) or
+    // its text is written outside this walk.
+    bool Join(const CException& error) {
+        if ((m_bPublished || m_pOuter != nullptr) && Holds(&error)) {
+            return false;
+        }
+        if (m_vecChain.empty()) {
+            m_vecChain.push_back(m_pFirst);
+        }
+        if (m_bPublished) {
+            m_vecChain.push_back(&error);
+            m_pOutermost->m_setMarks->insert(&error);
+            return true;
+        }
+        // Brent's method: each error object is compared with the one at the
+        // last position 2^k - 1 before it. The first to meet it stands one
+        // cycle after it; the first of the cycle is the first error object
+        // that stands once more one cycle later. The chain keeps each of the
+        // cycle once.
+        if (&error == m_vecChain[m_nMark]) {
+            const std::size_t nCycle = m_vecChain.size() - m_nMark;
+            std::size_t nStart = 0;
+            while (m_vecChain[nStart] != (nStart + nCycle < m_vecChain.size()
+                                              ? m_vecChain[nStart + nCycle]
+                                              : &error)) {
+                ++nStart;
+            }
+            m_vecChain.resize(nStart + nCycle);
+            return false;
+        }
+        m_vecChain.push_back(&error);
+        if ((m_vecChain.size() & (m_vecChain.size() - 1)) == 0) {
+            m_nMark = m_vecChain.size() - 1;
+        }
+        return true;
+    }
+
+    // Puts every error object of this frame into the marks, and the ones it
+    // joins later too. A published frame holds no cycle: a plain chain that
+    // cycles meets nothing that would publish it.
+    void Publish() {
+        if (m_bPublished) {
+            return;
+        }
+        std::optional<std::unordered_set<const CException*>>& setMarks =
+            m_pOutermost->m_setMarks;
+        if (!setMarks) {
+            setMarks.emplace();
+        }
+        m_bPublished = true;
+        setMarks->insert(m_pFirst);
+        for (const CException* pError : m_vecChain) {
+            setMarks->insert(pError);
+        }
+    }
+    // Only once this frame or an outer one is published.
+    [[nodiscard]] bool Holds(const CException* pError) const {
+        return m_pOutermost->m_setMarks->count(pError) != 0;
+    }
+
+    static thread_local CChainInProgress* s_pInnermost;
     const CException* m_pFirst;
-    // Empty while the chain is its first error object alone.
+    // Empty while the chain is its first error object alone, the usual text,
+    // which then allocates nothing here.
     std::vector<const CException*> m_vecChain;
     std::size_t m_nMark = 0;
-    const CChainInProgress* m_pOuter;
+    bool m_bPublished = false;
+    CChainInProgress* m_pOuter;
+    CChainInProgress* m_pOutermost;
+    // The published frames' error objects, kept by the outermost frame, and
+    // made only when one is published.
+    std::optional<std::unordered_set<const CException*>> m_setMarks;
+    const CBasicClass* m_pAsked = nullptr;
+    const CException* m_pHandedBack = nullptr;
 };
 
-thread_local const CChainInProgress* CChainInProgress::s_pInnermost = nullptr;
-
-// The object as an error object of this very class, whose text is this
-// file's to write; null for any other object, one of a derived class too,
-// whose own ToString decides its text.
-const CException* PlainError(const CBasicClass* pObject) {
-    return typeid(*pObject) == typeid(CException)
-               ? static_cast<const CException*>(pObject)
-               : nullptr;
-}
+thread_local CChainInProgress* CChainInProgress::s_pInnermost = nullptr;
 
 }  // namespace
 
@@ -131,25 +222,11 @@ CException::CException(CException&& other) noexcept = default;
 CException::~CException() = default;
 
 std::string CException::ToString() const {
-    if (!IsValid() || CChainInProgress::Contains(this)) {
+    if (!IsValid() || CChainInProgress::Answers(this)) {
         return {};
     }
-    // A source that is a plain error object is not asked for its text: its
-    // line joins this text, and the chain goes on with its own source, so a
-    // chain of any length is written in this one call. It stops at the first
-    // source that is another object, which gives the rest of the text, or at
-    // an invalid error object or one whose text is under way (of this chain
-    // or an outer one), whose text is empty: asked for it, either answers at
-    // once.
-    CChainInProgress chain(this);
-    const CBasicClass* pSource = m_pSource;
-    for (const CException* pError = PlainError(pSource);
-         pError != nullptr && pError->IsValid() && !chain.Outside(pError) &&
-         chain.Join(pError);
-         pError = PlainError(pSource)) {
-        pSource = pError->m_pSource;
-    }
-    const std::string strSource = pSource->ToString();
+    CChainInProgress chain(*this);
+    const std::string strSource = chain.WalkFrom(m_pSource);
 
     std::size_t nSize = strSource.size();
     chain.ForEach([&nSize](const CException& error) {

@@ -12,11 +12,20 @@
 /// value, and stays safe once the source is gone.
 ///
 /// Chains of error objects serving as each other's sources are allowed, also
-/// cycles: an error object asked for its text while its text is already being
-/// built contributes empty text, so every text ends and each error object of
-/// a cycle is described once. A chain of any length is written in one call,
-/// without a call for each of its error objects; a source of a class derived
-/// from CException is asked for its own text, as any other source is.
+/// cycles. An error object asked for its text while that text is being
+/// written gives empty text. So every text ends, and each error object of a
+/// cycle is written once.
+///
+/// A chain of any length is written in one call, in time linear in its
+/// length. A source of a class derived from CException is asked for its own
+/// text, as any source is:
+/// - If the class keeps CException::ToString, the walk goes on with it in
+///   the same call.
+/// - If its ToString changes CException's text, that ToString is called
+///   twice. In the first call, CException::ToString answers empty text, and
+///   that call's answer is dropped. The second call nests one level deeper
+///   and copies the rest of the text once more. A level takes a few hundred
+///   bytes of stack: a chain of 1,000 such objects holds in 1 MiB.
 ///
 /// Threads: as every class of the family (see CBasicClass). ToString reads
 /// the source, so no other thread may change the source meanwhile; the marks
