@@ -25,7 +25,7 @@ set(DOXYGEN_SORT_MEMBER_DOCS NO)
 set(DOXYGEN_BUILTIN_STL_SUPPORT YES)
 set(DOXYGEN_MACRO_EXPANSION YES)
 set(DOXYGEN_EXPAND_ONLY_PREDEF YES)
-set(DOXYGEN_PREDEFINED "HOUSE_API=")
+set(DOXYGEN_PREDEFINED "HOUSE_API=" "HOUSE_DETAIL_ROOT_API=")
 # What users may call: no helper (house::detail), no header's code or
 # includes, which name internal headers.
 set(DOXYGEN_EXCLUDE "${PROJECT_SOURCE_DIR}/src/house/core/FunctionRef.h")

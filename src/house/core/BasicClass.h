@@ -29,7 +29,7 @@
 
 #include "house/core/Export.h"
 
-class HOUSE_API CBasicClass {
+class HOUSE_DETAIL_ROOT_API CBasicClass {
   public:
     /// The root part of an object of the family, which holds no data.
     CBasicClass() = default;

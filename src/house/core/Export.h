@@ -69,4 +69,13 @@
 /// library's modes where they are not the release build's.
 #define HOUSE_API HOUSE_DETAIL_EXPORT HOUSE_DETAIL_MODE_TAG
 
+// The root class has no code in the library. So a program imports nothing
+// of it from a DLL, and a unit that uses it alone links without the DLL.
+// The DLL still exports the root's type information.
+#if defined(HOUSE_SHARED) && defined(_WIN32) && !defined(house_EXPORTS)
+#define HOUSE_DETAIL_ROOT_API HOUSE_DETAIL_MODE_TAG
+#else
+#define HOUSE_DETAIL_ROOT_API HOUSE_API
+#endif
+
 #endif  // HOUSE_CORE_EXPORT_H
