@@ -2,6 +2,7 @@
 // over all five classes.
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -198,6 +199,10 @@ TYPED_TEST(CommonRules, StreamsItsDescription) {
     std::ostringstream os;
     os << valid << '|' << F::Invalid() << '|';
     EXPECT_EQ(os.str(), valid.ToString() + "||");
+    // The width pads the whole text, an invalid object's empty one too.
+    os.str("");
+    os << std::setw(5) << F::Invalid() << '|';
+    EXPECT_EQ(os.str(), "     |");
 }
 
 }  // namespace

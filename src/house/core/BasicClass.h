@@ -67,8 +67,9 @@ class HOUSE_DETAIL_ROOT_API CBasicClass {
 /// Writes the object's description, its ToString text, into a stream as a
 /// zero-terminated text: up to the first zero byte that the text may hold.
 /// This is the library's rule for every text that it writes into a stream
-/// or into another text. An invalid object writes nothing. The stream's width,
-/// if one is set, applies to the whole text, as for any text written with <<.
+/// or into another text. A width set on the stream pads the whole text, as
+/// for any text written with <<. An invalid object's text is empty, so it
+/// writes the padding alone: `std::setw(5)` gives five blanks.
 inline std::ostream& operator<<(std::ostream& os, const CBasicClass& object) {
     const std::string strText = object.ToString();
     // The zero-terminated form is the point here, not an oversight.

@@ -19,17 +19,24 @@
 ///
 /// The library's classes hold standard containers, whose layout the standard
 /// library's modes change: _GLIBCXX_DEBUG, and _GLIBCXX_USE_CXX11_ABI=0. In a
-/// unit compiled in either mode, HOUSE_API also gives every name it marks an
-/// ABI tag that names the mode, as the standard library tags its own names
-/// `[abi:cxx11]`: `abi:glibcxx_debug`, `abi:glibcxx_old_abi`. A class's tag
-/// marks all its members and every signature that names the class. So each
-/// call that a program makes into the library names the program's modes, a
-/// library of other modes defines none of those names, and in a program
-/// linked with libraries of two modes each call reaches the code of its own
-/// mode (but where HOUSE_SHARED makes each call an import from a DLL, which
-/// only the DLL answers). In the modes of the release build, neither, HOUSE_API
-/// adds no tag: the names are those of every earlier 2.x. README.md ("The same
-/// build of the standard library") shows what a mismatch looks like.
+/// unit compiled in either mode, HOUSE_API tags every name it marks with the
+/// mode, as the standard library tags its own `[abi:cxx11]`:
+/// `abi:glibcxx_debug`, `abi:glibcxx_old_abi`. A class's tag marks its
+/// members and every signature that names the class. The library's own
+/// helpers carry HOUSE_DETAIL_MODE_TAG, so every name that the library
+/// defines differs by mode. The release build's modes carry no tag: their
+/// names are those of every earlier 2.x.
+///
+/// So a library of other modes defines none of a program's calls.
+/// README.md ("The same build of the standard library") shows the linker's
+/// complaint. Libraries of both modes may serve one program, each call
+/// reaching its own mode's code, in these combinations:
+/// - two static libraries: yes;
+/// - a shared library and a static one: yes;
+/// - two shared libraries: no, since both are libhouse.so.2 and one is
+///   loaded;
+/// - a Windows DLL, for units compiled with HOUSE_SHARED: no, since each of
+///   their calls is an import that only the DLL answers.
 #ifndef HOUSE_CORE_EXPORT_H
 #define HOUSE_CORE_EXPORT_H
 
