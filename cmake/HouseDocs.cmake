@@ -39,6 +39,10 @@ if(HOUSE_WERROR)
     set(DOXYGEN_WARN_AS_ERROR FAIL_ON_WARNINGS)
 endif()
 set(DOXYGEN_QUIET YES)
+# No dot graphs: FindDoxygen turns them on wherever graphviz is installed,
+# and the reference must not depend on the build machine. Doxygen still
+# draws its own inheritance diagrams; the README draws the classes.
+set(DOXYGEN_HAVE_DOT NO)
 doxygen_add_docs(docs ALL "${PROJECT_SOURCE_DIR}/src/house" "${DOXYGEN_USE_MDFILE_AS_MAINPAGE}"
     COMMENT "HTML documentation from the header comments")
 if(HOUSE_INSTALL)

@@ -2,7 +2,7 @@
 // common operations: != on every class, the callable walk, the accessors,
 // the range of rooms, the hashes and ClearRoomTexts. It answers 0 when each
 // behaves as its header says, and names each that does not. The tests build
-// it at C++17, C++20 and C++23, warnings as errors.
+// it at C++17, C++20 and C++23.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

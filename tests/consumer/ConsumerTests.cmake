@@ -26,10 +26,11 @@ house_add_project_test(Consumer.FindPackage "${consumer}"
     -DHOUSE_SHARED_LIBS=$<BOOL:${BUILD_SHARED_LIBS}> ${consumer_checks})
 set(installed_tests Consumer.FindPackage)
 
-# The README's command line, which passes none of the build's flags.
+# The README's command line, which passes none of the build's flags; so not
+# when a flag changes the library's mode or needs a runtime of its own.
 file(STRINGS "${PROJECT_SOURCE_DIR}/README.md" pkg_config_command
     REGEX "^c\\+\\+ .*pkg-config")
-if(NOT CMAKE_CXX_FLAGS)
+if(NOT CMAKE_CXX_FLAGS MATCHES "_GLIBCXX_DEBUG|_GLIBCXX_USE_CXX11_ABI|-fsanitize|-stdlib=")
     file(MAKE_DIRECTORY "${prefix}-pkg-config")
     add_test(NAME Consumer.PkgConfig COMMAND sh -c "cp '${consumer}/main.cpp' . \
 && ${pkg_config_command} && '${CMAKE_COMMAND}' -DPROGRAM=./two_rooms \
