@@ -12,4 +12,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all wine)
+# Without wine, or with a cached one since removed, no emulator: house's tests
+# then refuse to configure.
+find_program(WINE_EXECUTABLE wine)
+if(WINE_EXECUTABLE AND EXISTS "${WINE_EXECUTABLE}")
+    set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all "${WINE_EXECUTABLE}")
+endif()
