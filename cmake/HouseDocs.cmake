@@ -28,7 +28,8 @@ set(DOXYGEN_EXPAND_ONLY_PREDEF YES)
 set(DOXYGEN_PREDEFINED "HOUSE_API=" "HOUSE_DETAIL_ROOT_API=")
 # What users may call: no helper (house::detail), no header's code or
 # includes, which name internal headers.
-set(DOXYGEN_EXCLUDE "${PROJECT_SOURCE_DIR}/src/house/core/FunctionRef.h")
+set(DOXYGEN_EXCLUDE "${PROJECT_SOURCE_DIR}/src/house/core/FunctionRef.h"
+    "${PROJECT_SOURCE_DIR}/src/house/core/Hash.h")
 set(DOXYGEN_EXCLUDE_PATTERNS "*/internal/*")
 set(DOXYGEN_EXCLUDE_SYMBOLS "house::detail" "*::detail" "HOUSE_DETAIL_*")
 set(DOXYGEN_VERBATIM_HEADERS NO)

@@ -716,6 +716,13 @@ constexpr bool kDebugChecks = false;
 constexpr bool kDebugChecks = true;
 #endif
 constexpr const char* kNoDebugChecks = "NDEBUG leaves out the debug checks";
+// A death test starts a fresh copy of its program, for a clean state; under
+// an emulator it forks instead (tests/CMakeLists.txt says why).
+#ifdef HOUSE_DEATH_TEST_STYLE
+constexpr const char* kDeathTestStyle = HOUSE_DEATH_TEST_STYLE;
+#else
+constexpr const char* kDeathTestStyle = "threadsafe";
+#endif
 
 // The house that the death test's traversal walks.
 CHouse& TraversedHouse() {
@@ -739,7 +746,7 @@ TEST(HouseDeathTest, AssigningOrMovingAHouseDuringItsTraversalIsCaught) {
     if (!kDebugChecks) {
         GTEST_SKIP() << kNoDebugChecks;
     }
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, kDeathTestStyle);
     const struct {
         const char* pszName;
         void (*pAction)(CHouse&);
@@ -776,7 +783,7 @@ TEST(HouseDeathTest, DestroyingAHouseDuringItsTraversalIsCaught) {
     if (!kDebugChecks) {
         GTEST_SKIP() << kNoDebugChecks;
     }
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, kDeathTestStyle);
     // The house is made again in its own storage, its cursor on its one
     // room, so that a walk that went on after an unchecked destruction ends
     // at once rather than reading the rooms that were freed.
@@ -807,7 +814,7 @@ TEST(HouseDeathTest, NullArgumentsAreCaught) {
     if (!kDebugChecks) {
         GTEST_SKIP() << kNoDebugChecks;
     }
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, kDeathTestStyle);
     const char* const pszNullFunction = "ForEachDo is given a null function";
     const struct {
         const char* pszName;

@@ -127,8 +127,9 @@ void CheckAccessors() {
           "the range of rooms in list order");
     Check(house.Rooms().size() == 2 && !house.Rooms().empty(),
           "the range's size and empty");
-#if __cplusplus >= 202002L
-    // Rooms() is a temporary; the iterator found in it is the house's own.
+    // Where the standard library has the range algorithms (libc++ 14 has
+    // not): Rooms() is a temporary; the iterator found in it is the house's.
+#if defined(__cpp_lib_ranges)
     const auto itFound = std::ranges::find(house.Rooms(), CRoom{6, 60});
     Check(itFound != house.Rooms().end() && itFound->Area() == 60,
           "std::ranges::find on the range of rooms");

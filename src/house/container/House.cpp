@@ -7,6 +7,7 @@
 #include <iterator>
 #include <locale>
 #include <mutex>
+#include <new>
 #include <sstream>
 #include <utility>
 
@@ -103,6 +104,18 @@ void ClearCollectorState() {
     }
 }
 
+// Writes a text into the collector. A string stream's write fails only when
+// its buffer cannot grow. libstdc++ passes the allocation's std::bad_alloc
+// on; libc++'s buffer swallows it, and its stream raises
+// std::ios_base::failure. Either way, std::bad_alloc leaves here.
+void WriteToCollector(const std::string& strText) {
+    try {
+        WriteText(g_osForEachDo, strText);
+    } catch (const std::ios_base::failure&) {
+        throw std::bad_alloc();
+    }
+}
+
 }  // namespace
 
 // The collector of room texts (House.h; init_priority makes the order of
@@ -120,7 +133,7 @@ void AppendRoomText(CRoom* pRoom) {
     ClearCollectorState();
     const std::streampos posKept = g_osForEachDo.tellp();
     try {
-        WriteText(g_osForEachDo, strText);
+        WriteToCollector(strText);
     } catch (...) {
         // A failed allocation may have left part of the text behind. Step
         // back over it: the write position marks the end of what was

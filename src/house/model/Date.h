@@ -21,6 +21,7 @@
 #include "house/core/BasicClass.h"
 #include "house/core/BuildMode.h"
 #include "house/core/Export.h"
+#include "house/core/Hash.h"
 
 /// Reads the current local time into the six out-parameters. When the clock or
 /// the conversion to local time gives no result, all six are set to 0, which
@@ -89,26 +90,16 @@ class HOUSE_API CDate : public CBasicClass {
 };
 
 /// Hashes a date by its six fields, as the equality operator compares
-/// dates, so that dates can be kept in unordered containers.
+/// dates, so that dates can be kept in unordered containers. Each field
+/// reaches every bit of the hash, whatever the width of std::size_t.
 template <>
 struct std::hash<CDate> {
     /// Equal dates give equal hashes.
     [[nodiscard]] std::size_t operator()(const CDate& date) const noexcept {
-        std::size_t nHash = 0;
-        for (const std::uint32_t nField :
-             {date.Day(), date.Month(), date.Year(), date.Hour(), date.Minute(),
-              date.Second()}) {
-            // Each field moves the hash so far, so that equal values in
-            // different fields do not cancel out.
-            nHash ^= std::hash<std::uint32_t>{}(nField) + kGoldenRatio +
-                     (nHash << 6U) + (nHash >> 2U);
-        }
-        return nHash;
+        return house::detail::HashFields({date.Day(), date.Month(), date.Year(),
+                                          date.Hour(), date.Minute(),
+                                          date.Second()});
     }
-
-  private:
-    static constexpr std::size_t kGoldenRatio =
-        static_cast<std::size_t>(0x9e3779b97f4a7c15ULL);
 };
 
 #endif  // HOUSE_MODEL_DATE_H

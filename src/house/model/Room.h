@@ -19,6 +19,7 @@
 #include "house/core/BasicClass.h"
 #include "house/core/BuildMode.h"
 #include "house/core/Export.h"
+#include "house/core/Hash.h"
 
 class HOUSE_API CRoom : public CBasicClass {
   public:
@@ -73,17 +74,16 @@ class HOUSE_API CRoom : public CBasicClass {
 };
 
 /// Hashes a room by its number and area, as the equality operator compares
-/// rooms, so that rooms can be kept in unordered containers. An object
+/// rooms, so that rooms can be kept in unordered containers. Both reach
+/// every bit of the hash, whatever the width of std::size_t. An object
 /// derived from a room, such as a cash office, hashes as its room part.
 template <>
 struct std::hash<CRoom> {
     /// Equal rooms give equal hashes.
     [[nodiscard]] std::size_t operator()(const CRoom& room) const noexcept {
-        const std::uint64_t nKey =
-            (std::uint64_t{static_cast<std::uint32_t>(room.NumberOfRoom())}
-             << 32U) |
-            static_cast<std::uint32_t>(room.Area());
-        return std::hash<std::uint64_t>{}(nKey);
+        return house::detail::HashFields(
+            {static_cast<std::uint32_t>(room.NumberOfRoom()),
+             static_cast<std::uint32_t>(room.Area())});
     }
 };
 
