@@ -1,17 +1,18 @@
-# The README shows what the tests build: its example is the consumer
-# project's main.cpp, what the example prints is that project's expected
-# output, and its CMake project is that project's CMakeLists.txt, each a
-# fenced block that holds the file exactly.
+# The README and the docs pages show what the tests build. Each page below
+# holds a fenced block that is its file of the consumer project exactly:
+# the README the example and what it prints, docs/link.md the CMake project.
 #   -DROOT=<source tree>
-file(READ "${ROOT}/README.md" readme)
-foreach(block "cpp|main.cpp" "text|expected-output.txt" "cmake|CMakeLists.txt")
+foreach(block "README.md|cpp|main.cpp" "README.md|text|expected-output.txt"
+        "docs/link.md|cmake|CMakeLists.txt")
     string(REPLACE "|" ";" block "${block}")
-    list(GET block 0 language)
-    list(GET block 1 file)
+    list(GET block 0 page)
+    list(GET block 1 language)
+    list(GET block 2 file)
+    file(READ "${ROOT}/${page}" shown)
     file(READ "${ROOT}/tests/consumer/${file}" text)
-    string(FIND "${readme}" "\n```${language}\n${text}```\n" at)
+    string(FIND "${shown}" "\n```${language}\n${text}```\n" at)
     if(at LESS 0)
-        message(SEND_ERROR "README.md has no ```${language} block that is "
+        message(SEND_ERROR "${page} has no ```${language} block that is "
             "tests/consumer/${file}")
     endif()
 endforeach()

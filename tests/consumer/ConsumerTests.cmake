@@ -1,7 +1,8 @@
-# The README's project and its pkg-config line, built with house's source
-# tree and against house installed, then moved (unless for a system libdir,
-# which the Debian packages' tests take), and what they print; for Windows
-# under the emulator, line by line (its text mode ends a line in "\r\n").
+# The project and the pkg-config line of docs/link.md, built with house's
+# source tree and against house installed, then moved (unless for a system
+# libdir, which the Debian packages' tests take), and what they print; for
+# Windows under the emulator, line by line (its text mode ends a line in
+# "\r\n").
 set(consumer_checks TEST ${CMAKE_COMMAND} "-DEMULATOR=${emulator}" -DTEXT=ON
     -DPROGRAM=./two_rooms${CMAKE_EXECUTABLE_SUFFIX}
     -DEXPECTED=${consumer}/expected-output.txt -P ${check_output})
@@ -35,9 +36,10 @@ if(WIN32)
 endif()
 set(installed_tests Consumer.FindPackage)
 
-# The README's command line, which passes none of the build's flags; so not
-# when a flag changes the library's mode or needs a runtime of its own.
-file(STRINGS "${PROJECT_SOURCE_DIR}/README.md" pkg_config_command
+# The command line of docs/link.md, which passes none of the build's flags;
+# so not when a flag changes the library's mode or needs a runtime of its
+# own.
+file(STRINGS "${PROJECT_SOURCE_DIR}/docs/link.md" pkg_config_command
     REGEX "^c\\+\\+ .*pkg-config")
 if(NOT CMAKE_CXX_FLAGS MATCHES "_GLIBCXX_DEBUG|_GLIBCXX_USE_CXX11_ABI|-fsanitize|-stdlib=")
     file(MAKE_DIRECTORY "${prefix}-pkg-config")
