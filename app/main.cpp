@@ -1,5 +1,5 @@
-// house-demo, the demonstration program: what it writes and what it answers
-// stand in its manual page, app/house-demo.1.
+// house-demo, the demonstration program. Its manual page, app/house-demo.1,
+// says what it writes and what it answers.
 #include <iostream>
 #include <string>
 #if defined(_WIN32)
@@ -15,8 +15,8 @@
 
 int main() {
 #if defined(_WIN32)
-    // The report's bytes as they are: in its text mode, the C runtime would
-    // end each line in "\r\n".
+    // Binary mode keeps the report's bytes as they are. In text mode, the C
+    // runtime would end each line in "\r\n".
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
     CHouse house{CDate{27, 12, 1978, 0, 0, 0}};

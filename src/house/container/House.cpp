@@ -35,10 +35,10 @@ namespace {
 
 constexpr const char* kClassName = "CHouse";
 
-// The room limit of Insert (House.h).
+// The room limit of Insert. A house holds one room more (House.h says why).
 constexpr std::size_t kMaxRooms = HOUSE_MAX_ROOMS;
 
-// How many decimal digits nValue has.
+// Counts the decimal digits of nValue.
 constexpr std::size_t DecimalDigits(std::size_t nValue) {
     std::size_t nDigits = 1;
     for (; nValue >= 10; nValue /= 10) {
@@ -47,9 +47,9 @@ constexpr std::size_t DecimalDigits(std::size_t nValue) {
     return nDigits;
 }
 
-// The longest pieces of the texts, so that a text is allocated once: the
-// longest date and room line (Descriptions.h), and a count with the digits
-// of the most rooms a house can hold.
+// The longest pieces of the texts, so that each text is allocated once. The
+// longest date and room line come from Descriptions.h. The count takes the
+// digits of the most rooms a house can hold, one more than the limit.
 constexpr std::size_t kCountWidth = DecimalDigits(kMaxRooms + 1);
 // "The house was founded on <date> and consists of <count> rooms: \n"
 constexpr std::size_t kTextHeadSize = 25 + kDateTextSize + 17 + kCountWidth + 9;
@@ -75,17 +75,16 @@ class CAtScopeExit {
     Action m_action;
 };
 
-// Guards g_osForEachDo: every append and every read of it is made under
-// this lock, so a room text in it is always whole. A std::mutex is
-// constant-initialised, so the lock is ready before any static constructor
-// runs.
+// Guards g_osForEachDo. Every append and every read of it takes this lock,
+// so each room text in it is whole. A std::mutex is constant-initialised,
+// so the lock is ready before any static constructor runs.
 std::mutex g_mtxForEachDo;
 
-// The collector raises on a failed write, so that a failed append is seen.
-// It receives only unformatted writes of finished texts, which no locale
-// touches; it is given the classic locale all the same, so that a collector
-// made again by ClearRoomTexts is made as the first one was, whatever the
-// program's global locale is by then.
+// Makes a collector that raises on a failed write, so that a failed append
+// is seen. The collector receives only unformatted writes of finished texts,
+// which no locale touches. It gets the classic locale all the same. So a
+// collector made again by ClearRoomTexts is made as the first one was,
+// whatever the program's global locale is by then.
 std::ostringstream MakeCollector() {
     std::ostringstream os;
     os.exceptions(std::ios_base::badbit);
@@ -93,11 +92,12 @@ std::ostringstream MakeCollector() {
     return os;
 }
 
-// The collector is public, so its state may have been set outside the
-// library (a write of the program's own that failed, or setstate): the
-// state says nothing of what it holds, which is everything before its
-// write position. Clearing the state, under the lock, lets the next append
-// and read go on from there. Nothing here allocates or raises.
+// Clears a state that was set outside the library. The collector is
+// public, so a failed write of the program's own, or setstate, may have set
+// it. The state says nothing of what the collector holds, which is
+// everything before its write position. Clearing the state, under the lock,
+// lets the next append and read go on from there. Nothing here allocates or
+// raises.
 void ClearCollectorState() {
     if (!g_osForEachDo.good()) {
         g_osForEachDo.clear();
@@ -106,7 +106,7 @@ void ClearCollectorState() {
 
 // Writes a text into the collector. A string stream's write fails only when
 // its buffer cannot grow. libstdc++ passes the allocation's std::bad_alloc
-// on; libc++'s buffer swallows it, and its stream raises
+// on. libc++'s buffer swallows it, and its stream raises
 // std::ios_base::failure. Either way, std::bad_alloc leaves here.
 void WriteToCollector(const std::string& strText) {
     try {
@@ -118,8 +118,8 @@ void WriteToCollector(const std::string& strText) {
 
 }  // namespace
 
-// The collector of room texts (House.h; init_priority makes the order of
-// construction that it gives). What it has collected ends at its write
+// The collector of room texts. init_priority gives the order of
+// construction that House.h states. What it has collected ends at its write
 // position.
 std::ostringstream g_osForEachDo __attribute__((init_priority(101))) =
     MakeCollector();
@@ -154,8 +154,15 @@ void ClearRoomTexts() {
 }
 
 CHouse::CHouse(const CDate& dtDateOfFoundation) : m_itCurrent(m_vecSet.end()) {
-    // The date member starts from the current local time and then takes the
-    // given date, which is stored as it comes, valid or not.
+    // The date member is left out of the initialiser list on purpose.
+    // CDate's default constructor, the current-time one, builds it first and
+    // reads the clock. The body then copy-assigns the given date, which
+    // CDate's assignment stores unchecked, valid or not. The house's design
+    // fixes this order: a new house reads the clock, and bench/README.md
+    // counts that read among the work the behaviour needs. A failed clock
+    // read does no harm, since the assignment replaces its zeros
+    // (tests/clock holds it). cppcheck asks for the initialiser list, which
+    // would drop the read.
     // cppcheck-suppress useInitializationList
     m_dtDateOfFoundation = dtDateOfFoundation;
 }
@@ -181,8 +188,8 @@ CHouse::~CHouse() {
     assert(m_nTraversals == 0 && "a house is destroyed during its traversal");
 }
 
-// The date's and the rooms' descriptions are written straight into the
-// house's own text.
+// Writes the date's and the rooms' descriptions straight into the house's
+// own text, with no string of their own.
 std::string CHouse::ToString() const {
     const std::size_t nSize = kTextHeadSize + kTextRoomSize * m_vecSet.size();
     return DescribeIfValid(*this, nSize, [this](CTextWriter& writer) {
@@ -317,15 +324,15 @@ void CHouse::ForEachDo(void (*pFunction)(CRoom*)) {
     house::detail::ForEachRoom(*this, pFunction);
 }
 
-// The walk, a friend of CHouse's; a class rather than the function itself,
-// which a friend declaration in the header would name without the DLL's
-// import mark on Windows.
+// The walk, a friend of CHouse's. It is a class, not the function
+// ForEachRoom itself: a friend declaration in the header would name the
+// function without the DLL's import mark on Windows.
 class house::detail::CHouseWalk {
   public:
     static void Run(CHouse& house, CFunctionRef<void(CRoom*)> function) {
         // However the walk ends, also by an exception from function, the
-        // cursor goes back to where it stood and the walk no longer counts as
-        // running.
+        // cursor goes back to where it stood. The walk then no longer counts
+        // as running.
         const auto itSaved = house.m_itCurrent;
         ++house.m_nTraversals;
         const CAtScopeExit restore([&house, itSaved] {

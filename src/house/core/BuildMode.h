@@ -1,23 +1,14 @@
 /// @file
-/// The mode object: one object that the library defines under a name of the
-/// standard library modes it was compiled in, and that every unit including
-/// the header of a class with code in the library refers to.
-///
-/// The mode tags of house/core/Export.h already refuse every call of a
-/// program of other modes than the library; the object makes the linker's
-/// complaints name what the program needs in either direction, the tagless
-/// release one too (README.md, "The same build of the standard library",
-/// shows both). Programs built against
-/// 2.2.0 refer to it too. house/core/BasicClass.h, whose class has no code
-/// in the library, does not include this header, so a unit that uses the
-/// root alone needs no library.
+/// Declares the mode object, whose name spells the standard library modes
+/// that the library was compiled in. Every unit that includes the header of
+/// a class with code in the library refers to it.
 #ifndef HOUSE_CORE_BUILDMODE_H
 #define HOUSE_CORE_BUILDMODE_H
 
 #include "house/core/Export.h"
 
 /// @def HOUSE_BUILD_MODE
-/// The name of the standard library modes that this unit is compiled in.
+/// Names the standard library modes that this unit is compiled in.
 #if defined(_GLIBCXX_DEBUG) && defined(HOUSE_DETAIL_OLD_ABI)
 #define HOUSE_BUILD_MODE house_built_with_GLIBCXX_DEBUG_old_abi
 #elif defined(_GLIBCXX_DEBUG)
@@ -29,12 +20,22 @@
 #endif
 
 /// The object that the library defines for the modes it was compiled in.
+///
+/// The mode tags of house/core/Export.h already refuse a program of other
+/// modes than the library's. This object makes the linker name the modes
+/// that the program needs, in either direction. It names the release
+/// build's modes too, which carry no tag. docs/modes.md shows both
+/// complaints. Programs built against 2.2.0 refer to the object too.
+///
+/// house/core/BasicClass.h does not include this header. Its class has no
+/// code in the library, so a unit that uses the root alone needs no
+/// library.
 extern "C" HOUSE_DETAIL_EXPORT const char HOUSE_BUILD_MODE;
 
 // The reference that makes the linker look for the object. `used` keeps it
-// in the unit's object file although nothing reads it, and `retain` keeps it
-// in the linked file when the linker drops unused sections (--gc-sections),
-// an ELF section flag that other formats ignore with a warning.
+// in the unit's object file, although nothing reads it. `retain` keeps it in
+// the linked file when the linker drops unused sections (--gc-sections).
+// `retain` is an ELF section flag, which other formats ignore with a warning.
 #if defined(__has_attribute) && defined(__ELF__)
 #if __has_attribute(retain)
 #define HOUSE_DETAIL_RETAIN __attribute__((used, retain))

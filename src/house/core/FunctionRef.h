@@ -1,11 +1,8 @@
 /// @file
-/// A non-owning reference to any callable, so that one function compiled
-/// into the library can call whatever a user's template hands it.
-///
-/// It is what lets a template accept a lambda while the algorithm behind it
-/// stays one out-of-line function: the template wraps the callable in a
-/// CFunctionRef and calls the library's function with it, and no copy of
-/// the algorithm is compiled into the user's code.
+/// Declares CFunctionRef, a non-owning reference to any callable. A user's
+/// template wraps its callable in one and hands it to a function of the
+/// library. So the algorithm behind the template is compiled once, into the
+/// library, and never into the user's code.
 #ifndef HOUSE_CORE_FUNCTIONREF_H
 #define HOUSE_CORE_FUNCTIONREF_H
 
@@ -22,10 +19,12 @@ template <class Signature>
 class CFunctionRef;
 
 /// Refers to a callable object invocable as Result(Args...), without owning
-/// or copying it: the reference is valid while the object lives, so it is
-/// meant for parameters, never for storing. Calling it invokes the object
-/// (const-qualified or not, as it was referred to) with the arguments, as
+/// or copying it.
+///
+/// The reference is valid while the object lives. So use it for parameters,
+/// never for storing. Calling it invokes the object with the arguments, as
 /// std::invoke does: a pointer to member is called on its first argument.
+/// The object is invoked const or not, as it was referred to.
 template <class Result, class... Args>
 class CFunctionRef<Result(Args...)> {
   public:
@@ -50,10 +49,10 @@ class CFunctionRef<Result(Args...)> {
     }
 
   private:
-    // The object's type, with its const, is kept in the call thunk: the
-    // const dropped when it was stored is given back before the call. The
+    // The call thunk keeps the object's type, with its const. So the const
+    // dropped when the object was stored is given back before the call. The
     // constructor admits what std::is_invocable_r admits, so the call is
-    // std::invoke's, and a reference that returns void discards the result.
+    // std::invoke's. A reference that returns void discards the result.
     template <class Function>
     static Result Call(void* pObject, Args... args) {
         if constexpr (std::is_void_v<Result>) {

@@ -1,9 +1,8 @@
 /// @file
-/// The mix behind the hashes of rooms and dates.
-///
-/// The unordered containers read a hash in any of its bits: its lowest for
-/// a table of a power of two, all of them for a table of a prime. So every
-/// value must reach every bit of std::size_t, whatever its width.
+/// Defines the mix behind the hashes of rooms and dates. The unordered
+/// containers read a hash in any of its bits: its lowest for a table of a
+/// power of two, all of them for a table of a prime. So every value must
+/// reach every bit of std::size_t, whatever its width.
 #ifndef HOUSE_CORE_HASH_H
 #define HOUSE_CORE_HASH_H
 
@@ -27,8 +26,8 @@ namespace house::detail {
     return nMixed ^ (nMixed >> 31U);
 }
 
-/// The hash of the fields, first to last. A std::size_t narrower than 64
-/// bits takes the lowest bits, which depend on every field as all bits do.
+/// Hashes the fields, first to last. A std::size_t narrower than 64 bits
+/// takes the lowest bits, which depend on every field as all bits do.
 [[nodiscard]] inline std::size_t HashFields(
     std::initializer_list<std::uint32_t> fields) noexcept {
     return static_cast<std::size_t>(std::accumulate(

@@ -37,8 +37,8 @@ CCashOffice::~CCashOffice() = default;
 
 std::string CCashOffice::ToString() const {
     return DescribeIfValid(*this, kTextSize, [this](CTextWriter& writer) {
-        // The room's own description of this object, which asks this
-        // object's IsValid: the full room line, since that answered true.
+        // The room's own description of this object asks this object's
+        // IsValid. That answered true, so it writes the full room line.
         WriteRoomDescription(writer, *this);
         writer.Literal(" Counter no. ")
             .Number(m_nNumberOfCounter)

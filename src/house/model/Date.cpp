@@ -33,8 +33,8 @@ std::uint32_t DaysInMonth(std::uint32_t nMonth, std::uint32_t nYear) {
     return kDaysInMonth.at(nMonth - 1);
 }
 
-// The local time of now, by each platform's re-entrant call; false when it
-// gives none.
+// Converts now to local time by each platform's re-entrant call. Answers
+// false when it gives none.
 bool ToLocalTime(std::time_t now, std::tm& local) {
 #if defined(_WIN32)
     return localtime_s(&local, &now) == 0;

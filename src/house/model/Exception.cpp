@@ -19,9 +19,9 @@ using house::detail::CTextWriter;
 namespace {
 
 constexpr const char* kClassName = "CException";
-// The text's and the dump's own pieces, besides the message (and the
-// source's text): the dump's with the widest address, "0x" and two hex
-// digits for each byte of a pointer.
+// The text's and the dump's own pieces, besides the message and the
+// source's text. The dump's take the widest address: "0x" and two hex digits
+// for each byte of a pointer.
 constexpr std::size_t kTextSize = 19;
 constexpr std::size_t kDumpSize = 59 + 2 * sizeof(const void*);
 
@@ -29,11 +29,11 @@ constexpr std::size_t kDumpSize = 59 + 2 * sizeof(const void*);
 // ToString under way has a frame on the stack, innermost first.
 //
 // A frame alone finds the cycles of its own chain by Brent's method, with no
-// allocation and no lookup. Once anything else needs to know what it holds
-// (a nested ToString of an error object, or a source asked for its text that
-// hands the walk back), the frame is published: its error objects go into a
-// hash set that the outermost frame keeps, and every lookup is exact and
-// constant time from then on.
+// allocation and no lookup. Something else may need to know what the frame
+// holds: a nested ToString of an error object, or a source asked for its
+// text that hands the walk back. Then the frame is published. Its error
+// objects go into a hash set that the outermost frame keeps, and every
+// lookup is exact and constant time from then on.
 class CChainInProgress {
   public:
     explicit CChainInProgress(const CException& first)
@@ -55,8 +55,9 @@ class CChainInProgress {
     CChainInProgress& operator=(const CChainInProgress&) = delete;
 
     // Answers whether pError, asked for its text, answers at once with empty
-    // text: its text is being written on this thread, or the innermost walk
-    // asked it and writes its line itself (see Ask).
+    // text. It does when its text is being written on this thread. It does
+    // too when the innermost walk asked it and writes its line itself (see
+    // Ask).
     static bool Answers(const CException* pError) {
         CChainInProgress* const pInnermost = s_pInnermost;
         if (pInnermost == nullptr) {
@@ -75,10 +76,10 @@ class CChainInProgress {
     }
 
     // Walks the chain on from pSource, joining each error object whose line
-    // belongs to this text, and returns the text that follows the lines. It
-    // ends at a source that gives the rest of the text, or at an error object
-    // whose text is empty: invalid, or already being written (a cycle, or an
-    // outer chain).
+    // belongs to this text. Returns the text that follows the lines. The walk
+    // ends at a source that gives the rest of the text. It ends too at an
+    // error object whose text is empty: invalid, or already being written (a
+    // cycle, or an outer chain).
     std::string WalkFrom(const CBasicClass* pSource) {
         while (pSource != nullptr) {
             const CException* pError = nullptr;
@@ -116,9 +117,9 @@ class CChainInProgress {
     // Asks a source that is not a plain error object for its text, through
     // the virtual table. An error object of a class that keeps
     // CException::ToString hands itself back in pHandedBack, with empty
-    // text: the walk goes on with it, in this call. An override that called
+    // text. The walk goes on with it, in this call. An override that called
     // CException::ToString and changed its text made it without the rest of
-    // the chain: it is asked once more, and that answer is the rest.
+    // the chain. So it is asked once more, and that answer is the rest.
     std::string Ask(const CBasicClass& source, const CException*& pHandedBack) {
         m_pAsked = &source;
         std::string strText = source.ToString();
@@ -131,9 +132,9 @@ class CChainInProgress {
         return strText;
     }
 
-    // Adds the next error object of the chain and answers true; answers
-    // false, adding nothing, when the chain holds it already (a cycle) or
-    // its text is written outside this walk.
+    // Adds the next error object of the chain and answers true. Answers
+    // false, adding nothing, when the chain holds it already (a cycle). It
+    // answers false too when its text is written outside this walk.
     bool Join(const CException& error) {
         if ((m_bPublished || m_pOuter != nullptr) && Holds(&error)) {
             return false;
@@ -148,9 +149,9 @@ class CChainInProgress {
         }
         // Brent's method: each error object is compared with the one at the
         // last position 2^k - 1 before it. The first to meet it stands one
-        // cycle after it; the first of the cycle is the first error object
-        // that stands once more one cycle later. The chain keeps each of the
-        // cycle once.
+        // cycle after it. The first of the cycle is the first error object
+        // that stands once more one cycle later. The chain keeps each error
+        // object of the cycle once.
         if (&error == m_vecChain[m_nMark]) {
             const std::size_t nCycle = m_vecChain.size() - m_nMark;
             std::size_t nStart = 0;
@@ -170,8 +171,8 @@ class CChainInProgress {
     }
 
     // Puts every error object of this frame into the marks, and the ones it
-    // joins later too. A published frame holds no cycle: a plain chain that
-    // cycles meets nothing that would publish it.
+    // joins later too. A published frame holds no cycle, since a plain chain
+    // that cycles meets nothing that would publish it.
     void Publish() {
         if (m_bPublished) {
             return;

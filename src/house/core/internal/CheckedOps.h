@@ -1,12 +1,8 @@
 /// @file
-/// The type-checked steps behind Assign and IsEqual, written once for the
-/// whole family.
-///
-/// Both convert the argument with a checked run-time conversion to the
-/// caller's class, so an object of a derived class is accepted (its base part
-/// is used) and an object of an unrelated class, or a null pointer, is
-/// refused. Neither raises of its own: CheckedAssign passes on what T's copy
-/// assignment raises (std::bad_alloc, for a house).
+/// Defines the type-checked steps behind Assign and IsEqual, written once for
+/// the whole family. Both convert the argument to the caller's class with a
+/// dynamic_cast. So they accept an object of a derived class, whose base
+/// part they use, and refuse a null pointer or an unrelated class.
 #ifndef HOUSE_CORE_INTERNAL_CHECKEDOPS_H
 #define HOUSE_CORE_INTERNAL_CHECKEDOPS_H
 
@@ -14,15 +10,16 @@
 
 namespace house::detail {
 
-/// What IsEqual answers for the object itself.
+/// Chooses what IsEqual answers for the object itself.
 enum class ESelfComparison {
     kRefused,  ///< false, without comparing
     kCompared  ///< whatever the class's equality operator says
 };
 
-/// Copies `*pOther` into `self` with T's copy assignment operator (virtual
-/// where T declares it so) and answers true; answers false, copying nothing,
-/// when pOther is null, not a T, or self itself.
+/// Copies `*pOther` into `self` with T's copy assignment operator and
+/// answers true. The operator is virtual where T declares it so. Answers
+/// false, copying nothing, when pOther is null, not a T, or self itself.
+/// Raises only what T's copy assignment raises: std::bad_alloc, for a house.
 template <class T>
 bool CheckedAssign(T& self, const CBasicClass* pOther) {
     const T* const pTyped = dynamic_cast<const T*>(pOther);
@@ -33,8 +30,9 @@ bool CheckedAssign(T& self, const CBasicClass* pOther) {
     return true;
 }
 
-/// Answers T's equality operator for `self` and `*pOther`; false when pOther is
-/// null or not a T, and, unless eSelf says otherwise, when it is self itself.
+/// Answers T's equality operator for `self` and `*pOther`. Answers false
+/// when pOther is null or not a T. Answers false for self itself too, unless
+/// eSelf says otherwise. Raises nothing of its own.
 template <class T>
 bool CheckedIsEqual(const T& self, const CBasicClass* pOther,
                     ESelfComparison eSelf = ESelfComparison::kRefused) {

@@ -1,6 +1,6 @@
 /// @file
-/// The steps that every description and dump of the family takes around its
-/// CTextWriter (house/core/internal/TextWriter.h).
+/// Defines the steps that every description and dump of the family takes
+/// around its CTextWriter (house/core/internal/TextWriter.h).
 #ifndef HOUSE_CORE_INTERNAL_TEXTBUILDER_H
 #define HOUSE_CORE_INTERNAL_TEXTBUILDER_H
 
@@ -23,9 +23,10 @@ HOUSE_DETAIL_MODE_TAG inline void WriteText(std::ostream& os,
     os.write(pszText, static_cast<std::streamsize>(std::strlen(pszText)));
 }
 
-/// Returns the object's description, written by writePieces(CTextWriter&)
-/// into a text with room for nReserve bytes, or empty text when the object's
-/// own IsValid (asked through the virtual table) answers false.
+/// Returns the object's description, which writePieces(CTextWriter&) writes
+/// into a text with room for nReserve bytes. Returns empty text when the
+/// object's own IsValid answers false. IsValid is asked through the virtual
+/// table, so a derived class's check applies.
 template <class Writer>
 std::string DescribeIfValid(const CBasicClass& object, std::size_t nReserve,
                             const Writer& writePieces) {
@@ -46,7 +47,7 @@ inline void WriteDumpHeader(CTextWriter& writer, std::string_view svClassName) {
 }
 
 /// Returns a debug dump: the header line, then what writeFields writes, in a
-/// text with room for nReserve bytes. It tests no validity itself; what a
+/// text with room for nReserve bytes. It tests no validity itself. What a
 /// field shows is writeFields' choice.
 template <class Writer>
 std::string BuildDump(std::string_view svClassName, std::size_t nReserve,

@@ -1,13 +1,6 @@
 /// @file
-/// @class house::detail::CTextWriter house/core/internal/TextWriter.h
-/// "house/core/internal/TextWriter.h"
-/// The writer that every description and dump of the family is built with.
-///
-/// It appends the pieces of one text to a single std::string and hands that
-/// string back whole. Numbers are written by std::to_chars, which no locale
-/// touches (README.md, "No locale reaches a text"). Every append that cannot
-/// get its memory leaves by std::bad_alloc, so a text is either built whole
-/// or not returned at all.
+/// Defines CTextWriter, the writer that builds every description and dump of
+/// the family.
 #ifndef HOUSE_CORE_INTERNAL_TEXTWRITER_H
 #define HOUSE_CORE_INTERNAL_TEXTWRITER_H
 
@@ -26,13 +19,21 @@
 
 namespace house::detail {
 
-// Tagged with the standard library modes, as every name of the library is
-// (house/core/Export.h): its members, not inlined at -O0, would otherwise
-// share one name with another mode's writer, whose string differs.
+/// Appends the pieces of one text to a single std::string and hands that
+/// string back whole.
+///
+/// Numbers are written by std::to_chars, which no locale touches. Every
+/// append that cannot get its memory leaves by std::bad_alloc. So a text is
+/// either built whole or not returned at all.
+//
+// The class carries the standard library modes' tag, as every name of the
+// library does (house/core/Export.h). Its members are not inlined at -O0.
+// Without the tag they would share one name with another mode's writer,
+// whose string differs.
 class HOUSE_DETAIL_MODE_TAG CTextWriter {
   public:
-    /// An empty text with room for nReserve bytes, so that a text whose
-    /// length is known beforehand is allocated once.
+    /// Starts an empty text with room for nReserve bytes. A text whose length
+    /// is known beforehand is then allocated once.
     explicit CTextWriter(std::size_t nReserve = 0)
         : m_strBuffer(nReserve, '\0') {}
 
@@ -80,8 +81,8 @@ class HOUSE_DETAIL_MODE_TAG CTextWriter {
         return Literal("0x").Digits<2 * sizeof(std::uintptr_t), 16>(nAddress);
     }
 
-    /// Appends the end of a line: a line break (the flush that follows it on
-    /// a stream changes nothing in a text).
+    /// Appends the end of a line: a line break. The flush that follows it on a
+    /// stream changes nothing in a text.
     CTextWriter& EndLine() { return Literal("\n"); }
 
     /// Hands back the text built so far; the writer is empty afterwards.
@@ -95,7 +96,7 @@ class HOUSE_DETAIL_MODE_TAG CTextWriter {
 
   private:
     // The text is written into a buffer that is already as long as it may
-    // need to be: each piece is copied to its place, and digits are written
+    // need to be. Each piece is copied to its place, and digits are written
     // there directly. Take cuts the buffer to the text.
 
     // Makes room for nBytes more bytes at the end of the text and answers
@@ -111,9 +112,9 @@ class HOUSE_DETAIL_MODE_TAG CTextWriter {
     }
 
     // Appends nValue in base kBase, which takes at most kMaxDigits
-    // characters: straight into the buffer when it has room for that many,
-    // else through a few bytes of its own, so that only the digits written
-    // need room.
+    // characters. The digits go straight into the buffer when it has room
+    // for that many. Else they go through a few bytes of their own, so that
+    // only the digits written need room.
     template <std::size_t kMaxDigits, int kBase, class Integer>
     CTextWriter& Digits(Integer nValue) {
         if (m_strBuffer.size() - m_nLength >= kMaxDigits) {

@@ -1,13 +1,14 @@
 /// @file
-/// The room's and the date's texts, written into an open writer.
+/// Defines the writers of the texts of rooms and dates, which write into an
+/// open writer. A text that holds a room or a date writes it in place with
+/// them, instead of building a string of it.
 ///
-/// A room's and a date's own text operations write with these, and so do the
-/// texts that hold a room or a date (the cash office's, the house's), which
-/// write the nested description in place instead of building a string of it.
-/// They read the objects through their public accessors only, and they are
-/// inline, so they are no part of the shared library's exported interface.
-/// Beside each writer stands the longest text it writes, so that the texts
-/// that hold one reserve their size from it.
+/// - The room's and the date's own text operations write with these.
+/// - So do the texts that hold one: the cash office's and the house's.
+/// - Each writer reads the object through its public accessors only, and is
+///   inline. So it is no part of the shared library's exported interface.
+/// - Beside each writer stands the longest text it writes. A text that holds
+///   one reserves its size from it.
 #ifndef HOUSE_MODEL_INTERNAL_DESCRIPTIONS_H
 #define HOUSE_MODEL_INTERNAL_DESCRIPTIONS_H
 
@@ -20,8 +21,8 @@
 
 namespace house::detail {
 
-/// The room's class name: its ClassName, and the header of its dump, which
-/// a derived class's dump begins with.
+/// The room's class name. The room's ClassName returns it, and the header of
+/// its dump names it. A derived class's dump begins with the room's.
 inline constexpr const char* kRoomClassName = "CRoom";
 
 /// The longest room line of a valid room: both numbers 100.
@@ -39,8 +40,8 @@ inline void WriteRoomLine(CTextWriter& writer, const CRoom& room) {
 }
 
 /// Appends exactly what CRoom::ToString returns for the object: the room
-/// line, or nothing when the object's own IsValid (asked through the virtual
-/// table, so a derived class's check applies) answers false.
+/// line, or nothing when the object's own IsValid answers false. IsValid is
+/// asked through the virtual table, so a derived class's check applies.
 inline void WriteRoomDescription(CTextWriter& writer, const CRoom& room) {
     if (room.IsValid()) {
         WriteRoomLine(writer, room);
