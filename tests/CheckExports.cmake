@@ -1,6 +1,5 @@
-# Fails unless a shared library of the release build's modes exports the
-# names of its symbols file, no more and no fewer, whatever the
-# optimisation level:
+# Fails unless a shared library of the release build's modes exports exactly
+# the names of its symbols file, whatever the optimisation level.
 #   -DNM=<nm> -DLIBRARY=<libhouse.so.N> -DSYMBOLS=<debian/libhouseN.symbols>
 # In other modes every name carries a tag, which the file does not list.
 execute_process(COMMAND ${NM} -D --defined-only --format=posix "${LIBRARY}"
