@@ -3,10 +3,7 @@
 #   -DNM=<nm> -DLIBRARY=<libhouse.so.N> -DSYMBOLS=<debian/libhouseN.symbols>
 # In other modes every name carries a tag, which the file does not list.
 execute_process(COMMAND ${NM} -D --defined-only --format=posix "${LIBRARY}"
-    OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${NM} could not read ${LIBRARY}")
-endif()
+    OUTPUT_VARIABLE out COMMAND_ERROR_IS_FATAL ANY)
 if(NOT out MATCHES "(^|\n)house_built_without_GLIBCXX_DEBUG_cxx11_abi ")
     message(STATUS "${LIBRARY}: not the release build's modes, whose names the file lists")
     return()

@@ -7,10 +7,7 @@
 # standard library's names, which it tags itself.
 set(standard "^_Z(T[VIS]|GV)?Z?N?K?(S[tsaidob]|[0-9]+__gnu_(cxx|debug)|10__cxxabiv1|n[wa]|d[la])")
 execute_process(COMMAND ${NM} -g --defined-only --format=posix "${LIBRARY}"
-    OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${NM} could not read ${LIBRARY}")
-endif()
+    OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
 if(symbols MATCHES "house_built_without_GLIBCXX_DEBUG_cxx11_abi")
     message(STATUS "${LIBRARY}: the release build's modes, which carry no tag")
     return()
