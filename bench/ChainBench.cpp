@@ -1,7 +1,8 @@
-// The text of a chain of N error objects, each the source of the next: how
-// it grows with N (bench/README.md). Three kinds of chain: plain error
-// objects, error objects of a class of the program's own that keeps their
-// text, and two plain halves joined through an object of the program's own.
+// How the text of a chain of N error objects grows with N (bench/README.md).
+// Each object is the source of the next. There are three kinds of chain:
+// - plain error objects;
+// - error objects of a program's own class, which keeps their text;
+// - two plain halves, joined through an object of the program's own.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>

@@ -1,7 +1,7 @@
-// demo-floor: the least program that writes house-demo's report, the same
-// 291 bytes through std::cout with a flush wherever house-demo flushes (four
-// times: after each label line and after each report). demo-cost.sh measures
-// house-demo beside it.
+// demo-floor: the least program that writes house-demo's report. It writes
+// the same 291 bytes through std::cout and flushes where house-demo flushes:
+// after each label line and after each report, four times in all.
+// demo-cost.sh measures house-demo beside it.
 #include <iostream>
 
 int main() {

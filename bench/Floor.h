@@ -1,11 +1,11 @@
-// The floors that house-bench measures the text operations against: the
-// least work that gives the same bytes. Each text is one std::string,
-// reserved once for its length, with its pieces appended and its digits
-// written by std::to_chars, from plain data (bench/PlainData.h): nested
-// texts go straight into the same string, and nothing is virtual.
+// The floors of house-bench's text operations: the least work that gives the
+// same bytes. bench/README.md ("What is measured") says what a floor keeps of
+// the library's work.
 //
-// What a floor keeps of the library's work and what it leaves out:
-// bench/README.md ("What is measured").
+// Each text is one std::string, reserved once for its length. Its pieces are
+// appended, and std::to_chars writes its digits. The floors work on plain data
+// (bench/PlainData.h). Nested texts go straight into the same string, and
+// nothing is virtual.
 #ifndef HOUSE_BENCH_FLOOR_H
 #define HOUSE_BENCH_FLOOR_H
 
@@ -217,8 +217,8 @@ inline std::string HouseDump(const plain::Date& date,
     return str;
 }
 
-// A collector as the container (House.cpp) makes it: raising on a failed write,
-// in the classic locale.
+// A collector as House.cpp makes it: in the classic locale, raising on a
+// failed write.
 inline std::ostringstream FreshCollector() {
     std::ostringstream os;
     os.exceptions(std::ios_base::badbit);
@@ -232,8 +232,8 @@ inline void WriteZ(std::ostream& os, const std::string& strText) {
     os.write(psz, static_cast<std::streamsize>(std::strlen(psz)));
 }
 
-// The collection of one traversal into a fresh collector: each room's text,
-// in its least form, written into the collector; then its whole text.
+// One traversal's collection into a fresh collector. Each room's text, in its
+// least form, goes into the collector; then its whole text comes out.
 inline std::string Collect(const std::list<plain::Room>& rooms) {
     std::ostringstream os = FreshCollector();
     for (const plain::Room& room : rooms) {

@@ -1,5 +1,5 @@
 // The house's operations over N rooms, beside their floors and the texts'
-// stream forms: bench/README.md says which and how.
+// stream forms. bench/README.md says which, and how they are measured.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,15 +22,15 @@
 #include "house/model/Date.h"
 #include "house/model/Room.h"
 
-// The collector keeps every room text appended to it, so the
-// benchmarks of ForEachDoToString empty it with ClearRoomTexts before each
-// call: each call then collects and copies out only its own texts.
+// The collector keeps every room text appended to it. So the benchmarks of
+// ForEachDoToString empty it with ClearRoomTexts before each call. Each call
+// then collects and copies out only its own texts.
 
 namespace {
 
 const CDate kFoundation(27, 12, 1978, 0, 0, 0);
 
-// A room that no house of these benchmarks holds: the fullest, of 10000
+// A room that no house of these benchmarks holds. The fullest house, of 10000
 // rooms, is left out of the search benchmarks.
 const CRoom kMissing(100, 100);
 const plain::Room kMissingPlain(100, 100);
@@ -61,8 +61,8 @@ std::list<plain::Room> ListOf(std::int64_t n) {
     return {vecRooms.begin(), vecRooms.end()};
 }
 
-// Stops the benchmark when a floor does not give our result, since it would
-// then measure something else.
+// Stops the benchmark when a floor does not give our result: it would then
+// measure something else.
 template <class T>
 bool SameResult(benchmark::State& state, const T& ours, const T& floor) {
     if (ours == floor) {
@@ -72,8 +72,8 @@ bool SameResult(benchmark::State& state, const T& ours, const T& floor) {
     return false;
 }
 
-// N from 8 to 4096 rooms, doubling, and 10000: numbers and areas run from 1
-// to 100, so that is the fullest house there can be.
+// N from 8 to 4096 rooms, doubling, and 10000. Numbers and areas run from 1
+// to 100, so 10000 rooms is the fullest house there can be.
 void RoomCounts(benchmark::internal::Benchmark* pBenchmark) {
     FixIterations(pBenchmark);
     pBenchmark->RangeMultiplier(2)->Range(8, 4096)->Arg(10000);
@@ -85,7 +85,7 @@ void RoomCountsBelowFull(benchmark::internal::Benchmark* pBenchmark) {
     pBenchmark->RangeMultiplier(2)->Range(8, 4096);
 }
 
-// Insert of N distinct rooms into an empty house: each Insert searches the
+// Insert of N distinct rooms into an empty house. Each Insert searches the
 // list from its first room, so the whole takes about N*N/2 comparisons.
 
 void InsertOurs(benchmark::State& state) {
@@ -100,9 +100,9 @@ void InsertOurs(benchmark::State& state) {
 }
 
 // A room as wide as a CRoom: a pointer where the room's virtual table pointer
-// stands, then the number and the area. The floor on such rooms shows how
-// much of our time above the floor comes from the size of the stored rooms
-// alone, which the design sets.
+// stands, then the number and the area. The design sets the stored rooms'
+// size. The floor on such rooms shows how much of our time above the floor
+// comes from that size alone.
 struct WideRoom {
     const void* pVirtualTable;
     plain::Room room;
@@ -167,8 +167,8 @@ void FindMissFloor(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-// Equality of two houses of the same N rooms in reverse order: each room of
-// one is searched from the first room of the other, N*N/2 comparisons.
+// Equality of two houses of the same N rooms in reverse order. Each room of
+// one is searched from the first room of the other: N*N/2 comparisons.
 
 void EqualReversedOurs(benchmark::State& state) {
     std::vector<CRoom> vecRooms = Rooms(state.range(0));
@@ -219,7 +219,7 @@ void ToStringOurs(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-// A floor or stream form of a house text: Text(date, rooms) must give what
+// A floor or stream form of a house text. Text(date, rooms) must give what
 // the house's own operation gives, or the benchmark stops.
 template <class Form>
 void HouseTextPlain(benchmark::State& state, const Form& text,
@@ -260,8 +260,8 @@ void DebugInfoStream(benchmark::State& state) {
     HouseTextPlain(state, stream_form::HouseDump, &CHouse::DebugInfo);
 }
 
-// ForEachDoToString once on a fresh collector: every room's text appended to
-// it, and its whole text copied out.
+// ForEachDoToString once on a fresh collector. It appends every room's text
+// and copies the whole text out.
 
 void ForEachDoToStringOurs(benchmark::State& state) {
     CHouse house = HouseOf(Rooms(state.range(0)));
@@ -294,14 +294,13 @@ void ForEachDoToStringStream(benchmark::State& state) {
     CollectPlain(state, stream_form::Collect);
 }
 
-// What the collector's lock costs. ForEachDoToString/unlocked is
-// ForEachDoToString with each append made exactly as AppendRoomText makes
-// it, but into a fresh stream of the benchmark's own, made as the collector
-// is, and without the lock: beside ForEachDoToString/ours it shows the
-// uncontended lock. A lambda reaches the local stream, where a function
-// pointer could not; it also makes one indirect call a room fewer than the
-// walk with AppendRoomText (ForEachDo/lambda beside ForEachDo/pointer
-// measures that).
+// What the collector's lock costs. ForEachDoToString/unlocked makes each
+// append exactly as AppendRoomText does, without the lock. It appends into a
+// fresh stream of its own, made as the collector is. Beside
+// ForEachDoToString/ours it shows the uncontended lock. A lambda reaches the
+// local stream, where a function pointer could not. The lambda also makes one
+// indirect call a room fewer than the walk with AppendRoomText.
+// ForEachDo/lambda beside ForEachDo/pointer measures that call.
 
 void AppendUnlocked(std::ostringstream& os, const CRoom& room) {
     const std::string strText = room.ToString();
@@ -328,12 +327,12 @@ void ForEachDoToStringUnlocked(benchmark::State& state) {
 }
 
 // The appends of ForEachDoToString, ForEachDo(AppendRoomText), from 1, 2, 4
-// and 8 threads at once, each on a house of its own: each append takes the
-// collector's lock, which the threads contend for. (ForEachDoToString also
-// copies the whole collector out, and the collector grows with every call
-// of every thread, so the whole call cannot be repeated often enough to
-// time.) Thread 0 empties the collector before the timing starts, and the
-// number of iterations is fixed, so that the collector stays small.
+// and 8 threads at once. Each thread walks a house of its own. Each append
+// takes the collector's lock, which the threads contend for. The whole
+// ForEachDoToString also copies the collector out. The collector grows with
+// every call of every thread, so the whole call cannot run often enough to
+// time. Thread 0 empties the collector before the timing starts. The number of
+// iterations is fixed, so the collector stays small.
 constexpr std::int64_t kAppendRooms = 64;
 
 void ForEachDoAppendsOurs(benchmark::State& state) {
@@ -348,11 +347,11 @@ void ForEachDoAppendsOurs(benchmark::State& state) {
 }
 
 // The two ways to hand ForEachDo a callback, with the same work for each
-// room: its area added to a sum. A function pointer keeps its sum where it
-// can reach it, in a global; a lambda captures a local sum. Both walks go
-// through the library's one traversal, which calls the callable through a
-// CFunctionRef, a pointer and a thunk: the lambda's body is compiled into
-// its thunk, while the function pointer is called from its thunk.
+// room: its area added to a sum. A function pointer keeps its sum in a
+// global, where it can reach it. A lambda captures a local sum. Both walks go
+// through the library's one traversal. It calls the callable through a
+// CFunctionRef, a pointer and a thunk. The lambda's body is compiled into its
+// thunk, while the thunk calls the function pointer.
 
 std::int64_t g_nAreaSum = 0;
 
@@ -401,7 +400,7 @@ void ForEachDoLambdaOurs(benchmark::State& state) {
 }
 
 // The same sum by a range-for over Rooms(), beside the same loop over a
-// std::list<CRoom> of the same rooms: the range adds nothing to the walk.
+// std::list<CRoom> of the same rooms. The range adds nothing to the walk.
 
 void RoomsWalkOurs(benchmark::State& state) {
     const std::vector<CRoom> vecRooms = Rooms(state.range(0));
@@ -452,8 +451,8 @@ void CopyConstructFloor(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-// Copy assignment of a house of N rooms to another house of N rooms: every
-// stored room is assigned in place, nothing is allocated.
+// Copy assignment of a house of N rooms to another house of N rooms. Every
+// stored room is assigned in place, and nothing is allocated.
 
 void CopyAssignOurs(benchmark::State& state) {
     std::vector<CRoom> vecRooms = Rooms(state.range(0));
@@ -469,7 +468,7 @@ void CopyAssignOurs(benchmark::State& state) {
 
 void CopyAssignFloor(benchmark::State& state) {
     const std::list<plain::Room> rooms = ListOf(state.range(0));
-    // The assignment itself is what is measured; nothing reads the result.
+    // The assignment itself is what is measured. Nothing reads the result.
     // cppcheck-suppress unreadVariable
     std::list<plain::Room> target(rooms.rbegin(), rooms.rend());
     for (auto _ : state) {

@@ -1,7 +1,7 @@
-// How many iterations house-bench runs. Normally Google Benchmark chooses,
-// by time. With HOUSE_BENCH_ITERATIONS=k in the environment every benchmark
-// runs exactly k iterations, so that two runs under callgrind with different
-// k give the instructions of one iteration by difference (bench/ratios.py).
+// How many iterations house-bench runs. Normally Google Benchmark chooses, by
+// time. With HOUSE_BENCH_ITERATIONS=k in the environment every benchmark runs
+// exactly k iterations. Two runs under callgrind with different k then give
+// the instructions of one iteration by difference (bench/ratios.py).
 #ifndef HOUSE_BENCH_ITERATIONS_H
 #define HOUSE_BENCH_ITERATIONS_H
 

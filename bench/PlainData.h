@@ -1,6 +1,6 @@
-// The plain data that the floors and the stream forms of house-bench work
-// on: a room as a number/area pair, a date as six numbers, with the range
-// checks of IsValid and no class hierarchy.
+// The plain data of house-bench's floors and stream forms. A room is a
+// number/area pair, and a date is six numbers. They keep IsValid's range
+// checks, with no class hierarchy.
 #ifndef HOUSE_BENCH_PLAINDATA_H
 #define HOUSE_BENCH_PLAINDATA_H
 

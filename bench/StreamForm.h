@@ -1,12 +1,13 @@
-// The stream forms that house-bench measures the text operations against:
-// the straightforward design, in which every text is written into a fresh
-// std::ostringstream that raises on a failed write and is copied out whole,
-// every line ends with std::endl, and a nested text (the date's in the
-// house's, the room's in the cash office's and the house's, the source's in
-// the error object's) is made in its own stream and written as a
-// zero-terminated string. This is how the library built its texts before it
-// had its own writer; written plainly, on plain data (bench/PlainData.h),
-// with no virtual calls.
+// The stream forms of house-bench's text operations: the straightforward
+// design, as the library built its texts before it had its own writer.
+// - Every text goes into a fresh std::ostringstream, which raises on a failed
+//   write and is copied out whole.
+// - Every line ends with std::endl.
+// - A nested text is made in its own stream and written as a zero-terminated
+//   string. The date's text nests in the house's, the room's in the cash
+//   office's and the house's, the source's in the error object's.
+// They are written plainly, on plain data (bench/PlainData.h), with no
+// virtual calls.
 #ifndef HOUSE_BENCH_STREAMFORM_H
 #define HOUSE_BENCH_STREAMFORM_H
 
@@ -145,7 +146,7 @@ inline std::string HouseDump(const plain::Date& date,
     });
 }
 
-// The collection of one traversal into a fresh collector, each room's text
+// One traversal's collection into a fresh collector. Each room's text is
 // made in its own stream.
 inline std::string Collect(const std::list<plain::Room>& rooms) {
     std::ostringstream os = floor_form::FreshCollector();

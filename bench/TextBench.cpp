@@ -1,7 +1,8 @@
-// The text operations of a date, a room, a cash office and an error object
-// (ToString and DebugInfo), each beside its floor, the least work that gives
-// the same bytes (bench/Floor.h), and its stream form, the same text written
-// into fresh streams (bench/StreamForm.h).
+// The text operations (ToString and DebugInfo) of a date, a room, a cash
+// office and an error object. Each runs beside two others:
+// - its floor, the least work that gives the same bytes (bench/Floor.h);
+// - its stream form, the same text written into fresh streams
+//   (bench/StreamForm.h).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -29,7 +30,7 @@ const plain::Room kRoomPlain(10, 20);
 constexpr std::int32_t kCounter = 1;
 const plain::Error kErrorPlain{kMessage, kRoomPlain, &kRoom};
 
-// Each operation: Ours() is the library's, Floor() and Stream() the same
+// Each operation: Ours() is the library's. Floor() and Stream() give the same
 // text in the least form and in the stream form.
 struct DateToString {
     static std::string Ours() { return kDate.ToString(); }
@@ -96,7 +97,7 @@ void TextOurs(benchmark::State& state) {
 }
 
 // A floor or a stream form that does not give our text would measure
-// something else: the benchmark stops with an error instead.
+// something else. The benchmark then stops with an error.
 template <class Operation>
 void TextFloor(benchmark::State& state) {
     if (Operation::Ours() != Operation::Floor()) {

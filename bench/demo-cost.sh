@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Measures the whole house-demo process beside demo-floor (bench/README.md):
-#   bench/demo-cost.sh [build dir, default build/bench] [runs, default 2000]
+# Measures the whole house-demo process beside demo-floor (bench/README.md).
+# Usage: bench/demo-cost.sh [build dir, default build/bench] [runs, default 2000]
 set -euo pipefail
 build=${1:-build/bench} runs=${2:-2000}
 demo=$build/app/house-demo floor=$build/bench/demo-floor

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
-"""bench/ratios.py [build dir, default build/bench] [N..., default 1024 10000]
-prints the tables of bench/README.md, which says what they measure and how;
-HOUSE_BENCH_OPERATIONS=<regex> picks the operations, HOUSE_BENCH_REPETITIONS
-the repetitions (9)."""
+"""Prints the tables of bench/README.md, which says what they measure and how.
+Usage: bench/ratios.py [build dir, default build/bench] [N..., default 1024 10000]
+HOUSE_BENCH_OPERATIONS=<regex> picks the operations. HOUSE_BENCH_REPETITIONS
+sets the repetitions, 9 by default."""
 
 import json
 import os
@@ -26,13 +26,13 @@ if errors := {f"{b['name']}: {b['error_message']}"
               for b in runs if "error_message" in b}:
     sys.exit("\n".join(sorted(errors)))
 runs.sort(key=lambda b: (b["family_index"], b["per_family_instance_index"]))
-# Of one repetition, Google Benchmark reports the run alone: its own median.
+# With one repetition, Google Benchmark reports the run alone, as its own median.
 time = {b["run_name"]: b["cpu_time"]
         for b in runs if b.get("aggregate_name", "median") == "median"}
 
 
 def instructions(name, iterations):
-    # In the benchmark functions alone (*Ours, *Floor, *Stream), not the framework.
+    # Count inside the benchmark functions (*Ours, *Floor, *Stream), not the framework.
     report = subprocess.check_output(
         ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
          "--collect-atstart=no", *(f"--toggle-collect=*{f}*(benchmark::State&)"
@@ -43,7 +43,7 @@ def instructions(name, iterations):
     return int(re.search(r"Collected : (\d+)", report)[1])
 
 
-# Less a run of 1 iteration, for the set-up inside the benchmark functions.
+# Subtract a run of 1 iteration: it holds the set-up inside the benchmark functions.
 counts = {n: (instructions(n, 11) - instructions(n, 1)) // 10 for n in time}
 rows = {}  # "<operation>/<form>[/N]" by operation and N, as registered
 for name in time:

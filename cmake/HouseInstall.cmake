@@ -1,15 +1,17 @@
-# Install rules, the CMake package and house.pc, in the Debian packages'
-# components: runtime (the shared library), dev (the rest of the library),
-# demo (house-demo) and doc (the API reference, cmake/HouseDocs.cmake).
+# The install rules, the CMake package and house.pc.
+# Each rule names a component, for `cmake --install --component`: runtime (the
+# shared library), dev (the rest of the library), demo (house-demo) and doc
+# (the API reference, cmake/HouseDocs.cmake). Debian's build installs every
+# component (CONTRIBUTING.md, "The packages").
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 set(HOUSE_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/house"
     CACHE STRING "Where the CMake package files go, below the prefix")
 option(HOUSE_INSTALL_LICENSE "Install LICENSE (not for a distribution's package)" ON)
 
-# Relocatable unless the libdir is absolute or one the compiler searches
-# (CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES, which unlike the platform's list
-# holds /usr/lib/<multiarch>): README.md, "Install".
+# The install is relocatable unless the libdir is absolute or one the compiler
+# searches (README.md, "Install"). CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES holds
+# /usr/lib/<multiarch>, which the platform's list lacks.
 cmake_path(SET house_libdir NORMALIZE "${CMAKE_INSTALL_FULL_LIBDIR}")
 string(REGEX REPLACE "(.)/$" "\\1" house_libdir "${house_libdir}")
 set(HOUSE_INSTALL_RELOCATABLE ON)
@@ -23,19 +25,16 @@ if(HOUSE_INSTALL_RELOCATABLE AND BUILD_SHARED_LIBS AND TARGET house-demo
     set_target_properties(house-demo PROPERTIES INSTALL_RPATH "\$ORIGIN/${house_bin_to_lib}")
 endif()
 
-install(TARGETS house EXPORT house-targets
-    ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT dev
-    LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT runtime NAMELINK_COMPONENT dev
-    RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT runtime
-    FILE_SET HEADERS DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}" COMPONENT dev)
+# The destinations are GNUInstallDirs' defaults.
+install(TARGETS house EXPORT house-targets ARCHIVE COMPONENT dev
+    LIBRARY COMPONENT runtime NAMELINK_COMPONENT dev RUNTIME COMPONENT runtime
+    FILE_SET HEADERS COMPONENT dev)
 if(TARGET house-demo)
-    install(TARGETS house-demo DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT demo)
-    install(FILES app/house-demo.1 DESTINATION "${CMAKE_INSTALL_MANDIR}/man1"
-        COMPONENT demo)
+    install(TARGETS house-demo COMPONENT demo)
+    install(FILES app/house-demo.1 DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT demo)
 endif()
 if(HOUSE_INSTALL_LICENSE)
-    install(FILES LICENSE DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/house"
-        COMPONENT dev)
+    install(FILES LICENSE TYPE DOC COMPONENT dev)
 endif()
 
 # The static and the shared library's targets, for a prefix that holds both.
@@ -53,17 +52,15 @@ install(FILES "${PROJECT_BINARY_DIR}/house-config.cmake"
     "${PROJECT_BINARY_DIR}/house-config-version.cmake"
     DESTINATION "${HOUSE_INSTALL_CMAKEDIR}" COMPONENT dev)
 
-# house.pc: relocatable, its prefix climbs from <libdir>/pkgconfig.
+# A relocatable house.pc finds its prefix from its own folder, <libdir>/pkgconfig.
 set(HOUSE_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
 if(HOUSE_INSTALL_RELOCATABLE)
     string(REGEX REPLACE "[^/]+" ".." house_pc_up "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
     set(HOUSE_PC_PREFIX "\${pcfiledir}/${house_pc_up}")
 endif()
-foreach(dir LIBDIR INCLUDEDIR)
-    set(HOUSE_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
-    if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
-        set(HOUSE_PC_${dir} "${CMAKE_INSTALL_${dir}}")
-    endif()
+foreach(dir LIBDIR INCLUDEDIR)  # an absolute folder replaces ${prefix}
+    set(HOUSE_PC_${dir} "\${prefix}")
+    cmake_path(APPEND HOUSE_PC_${dir} "${CMAKE_INSTALL_${dir}}")
 endforeach()
 configure_file(cmake/house.pc.in house.pc @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/house.pc"

@@ -1,8 +1,8 @@
-# A Debian release architecture by Debian's cross compiler for the triplet
-# in HOUSE_TARGET_TRIPLET (i686-linux-gnu, arm-linux-gnueabihf, ...), which
-# the presets set. qemu-user runs the programs with the triplet's own
-# libraries. An x86-64 kernel runs i386 programs itself, so there the
-# triplet's loader starts them: qemu-i386 hangs in the threads' tests.
+# Builds for a Debian release architecture with Debian's cross compiler for
+# HOUSE_TARGET_TRIPLET (i686-linux-gnu, arm-linux-gnueabihf, ...), which the
+# presets set. qemu-user runs the programs with the triplet's own libraries.
+# An x86-64 kernel runs i386 programs itself, so the triplet's loader starts
+# them there: qemu-i386 hangs in the threads' tests.
 if(NOT HOUSE_TARGET_TRIPLET)
     message(FATAL_ERROR "linux-cross.cmake needs -DHOUSE_TARGET_TRIPLET=<triplet>")
 endif()
@@ -23,5 +23,5 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
 else()
     set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${CMAKE_SYSTEM_PROCESSOR} -L ${sysroot})
 endif()
-# The checks that CMake compiles need the triplet too.
+# The checks that CMake compiles read this file again and need the triplet.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES HOUSE_TARGET_TRIPLET)

@@ -1,8 +1,8 @@
 // Reads a fuzz input as a stream of small decisions.
 //
-// Once the input is used up every read answers zero, so any input, however
-// short, decodes to some sequence of operations and the harness never reads
-// past its end.
+// Once the input is used up, every read answers zero. So any input, however
+// short, decodes to some sequence of operations. The harness never reads past
+// its end.
 #ifndef HOUSE_FUZZ_BYTEREADER_H
 #define HOUSE_FUZZ_BYTEREADER_H
 
@@ -17,7 +17,7 @@ class CByteReader {
     std::uint8_t Byte();
     // Four bytes, the first one lowest.
     std::uint32_t Word();
-    // A value from 0 to nBound - 1; nBound must not be 0.
+    // A value from 0 to nBound - 1. nBound must not be 0.
     std::size_t Below(std::size_t nBound);
 
   private:

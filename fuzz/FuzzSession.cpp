@@ -8,23 +8,25 @@
 
 #include "Expect.h"
 
-// The session empties the collector (ClearRoomTexts) before each
-// input, so that inputs do not depend on one another and the collector does
-// not grow over millions of runs; the harness runs on one thread.
+// The session empties the collector (ClearRoomTexts) before each input. Inputs
+// then do not depend on one another, and the collector does not grow over
+// millions of runs. The harness runs on one thread.
 
 namespace {
 
-// Bounds that keep every input quick: callbacks stop acting after this many
-// actions in one traversal (so every walk ends), traversals nest this deep
-// at most, and the collector is read this often at most.
+// Bounds that keep every input quick:
+// - callbacks stop acting after this many actions in one traversal, so every
+//   walk ends;
+// - traversals nest this deep at most;
+// - the collector is read this often at most.
 constexpr std::size_t kMaxCallbackActions = 24;
 constexpr std::size_t kMaxDepth = 3;
 constexpr std::size_t kMaxCollections = 48;
 constexpr std::size_t kMaxOperations = 512;
 
-// An operation's code is its byte modulo 17, which leaves byte 255 over (it
-// would name SetRoom a sixteenth time): it opens the operations added since
-// the first corpus, so that every input made before them keeps its meaning.
+// An operation's code is its byte modulo 17. That leaves byte 255 over: it
+// would name SetRoom a sixteenth time. It opens the operations added since the
+// first corpus, so every input made before them keeps its meaning.
 constexpr std::uint8_t kAddedOperations = 255;
 constexpr std::size_t kOperations = 17;
 
@@ -43,8 +45,8 @@ CFuzzSession::CFuzzSession(CByteReader& reader)
       }) {
     ClearRoomTexts();
 
-    // Reserved once, so the objects never move: error objects and the
-    // model refer to them by address.
+    // Reserved once, so the objects never move. Error objects and the model
+    // refer to them by address.
     m_vecDates.reserve(kDates);
     m_vecDates.emplace_back(27, 12, 1978, 0, 0, 0);
     m_vecDates.emplace_back(29, 2, 2000, 23, 59, 59);
@@ -262,8 +264,9 @@ void CFuzzSession::Find(std::size_t nHouse, const SRoomLike& roomLike) {
     Expect(bFound == bExpected, "Find answered otherwise");
 }
 
-// A nested traversal: the function pointer's walk, which never throws,
-// inside a walk of operation 7; its own plan inside a planned walk.
+// A nested traversal. Inside a walk of operation 7 it is the function
+// pointer's walk, which never throws. Inside a planned walk it reads its own
+// plan.
 void CFuzzSession::Traverse(std::size_t nHouse) {
     const SWalkPlan plan = m_bPlannedWalks
                                ? ReadWalkPlan()
@@ -296,8 +299,8 @@ void CFuzzSession::Traverse(std::size_t nHouse, const SWalkPlan& plan) {
     m_model.EndTraversal(nHouse, nSaved);
 }
 
-// Each callable forwards to OnVisit, so that every walk is checked the
-// same way; they differ in what ForEachDo is handed, and how.
+// Each callable forwards to OnVisit, so every walk is checked the same way.
+// They differ in what ForEachDo is handed, and how.
 void CFuzzSession::Walk(CHouse& house, ECallable eCallable) {
     switch (eCallable) {
         case ECallable::kFunctionPointer:
@@ -312,8 +315,8 @@ void CFuzzSession::Walk(CHouse& house, ECallable eCallable) {
             house.ForEachDo([this](CRoom* pRoom) { OnVisit(pRoom); });
             break;
         case ECallable::kFunctionObject: {
-            // The walk's own count of visits shows that ForEachDo called
-            // this object and no copy of it, also when the walk is left.
+            // The walk's own count of visits shows that ForEachDo called this
+            // object and no copy of it, also when the walk is left.
             CVisitor visitor(*this);
             try {
                 house.ForEachDo(visitor);
@@ -334,7 +337,7 @@ void CFuzzSession::CVisitor::operator()(CRoom* pRoom) {
     m_session.OnVisit(pRoom);
 }
 
-// The callback throws at its walk's planned visit, leaving that walk and,
+// The callback throws at its walk's planned visit. It leaves that walk and,
 // as the input chooses, some of the walks around it.
 void CFuzzSession::ThrowIfDue() {
     const SWalk& walk = m_vecWalks.back();
@@ -358,8 +361,8 @@ void CFuzzSession::OnVisit(CRoom* pRoom) {
            "the traversal went past the last room");
     ExpectText(pRoom->DebugInfo(), m_model.ExpectedVisitedDump(nHouse),
                "the room handed to the callback");
-    // The room handed over is the stored one at the cursor, not a copy;
-    // reading the range here also shows that it leaves the walk alone.
+    // The room handed over is the stored one at the cursor, not a copy.
+    // Reading the range here also shows that it leaves the walk alone.
     CheckRooms(nHouse);
     const auto itVisited = std::next(
         m_vecHouses[nHouse].Rooms().begin(),
@@ -423,9 +426,9 @@ void CFuzzSession::OnVisit(CRoom* pRoom) {
     m_model.NextRoom(nHouse);
 }
 
-// What a callback may do to another house: insert, find, traverse it, or
-// make it a copy of the house being walked (never assign to a house whose
-// walk is running).
+// What a callback may do to another house: insert, find, traverse it, or make
+// it a copy of the house being walked. It never assigns to a house whose walk
+// is running.
 void CFuzzSession::VisitOtherHouse(std::size_t nHouse) {
     const std::size_t nOther = m_reader.Below(kHouses);
     switch (m_reader.Below(4)) {
@@ -488,7 +491,7 @@ void AssignTyped(std::vector<T>& vecObjects, std::size_t nTarget,
 }
 
 // Copy construction: the copy has the original's texts and equals it both
-// ways; then another object is assigned from the copy.
+// ways. Then another object is assigned from the copy.
 template <class T>
 void CopyTyped(std::vector<T>& vecObjects, std::size_t nSource,
                std::size_t nTarget, const std::string& strText,
@@ -546,8 +549,7 @@ void CFuzzSession::CopyAssign() {
     ForKind(eKind, [nTarget, nSource](auto& vecObjects) {
         AssignTyped(vecObjects, nTarget, nSource);
     });
-    // Assigning an object to itself changes nothing, a house's cursor
-    // included.
+    // Assigning an object to itself changes nothing, a house's cursor included.
     if (nTarget != nSource) {
         m_model.CopyModel({eKind, nTarget}, {eKind, nSource});
     }
@@ -577,8 +579,8 @@ void CFuzzSession::CopyConstruct() {
             CopyTyped(vecObjects, nSource, nTarget, strText, strDump);
         });
     }
-    // The target is assigned from the copy, not from itself, even when it
-    // is the copy's original: a house's cursor goes to the end.
+    // The target is assigned from the copy, not from itself, even when it is
+    // the copy's original. A house's cursor goes to the end.
     m_model.CopyModel({eKind, nTarget}, source);
     CheckObject({eKind, nTarget});
     CheckEqualHashes({eKind, nTarget}, source);
@@ -662,8 +664,8 @@ namespace {
 std::size_t HashOf(const CRoom& room) { return std::hash<CRoom>{}(room); }
 std::size_t HashOf(const CDate& date) { return std::hash<CDate>{}(date); }
 
-// The accessors give the stored values, and the object hashes as an equal
-// one made from the model's values does.
+// The accessors give the stored values. The object hashes as an equal one
+// made from the model's values does.
 void CheckRoom(const CRoom& room, const SRoomModel& model) {
     Expect(room.NumberOfRoom() == model.nNumber && room.Area() == model.nArea,
            "the accessors of a room");
@@ -732,8 +734,8 @@ void CFuzzSession::CheckRooms(std::size_t nHouse) {
     }
 }
 
-// Equal objects give equal hashes; only rooms (a cash office as its room
-// part) and dates have one.
+// Equal objects give equal hashes. Only rooms and dates have one, and a cash
+// office hashes as its room part.
 void CFuzzSession::CheckEqualHashes(const SRef& first, const SRef& second) {
     const auto isRoomLike = [](EKind eKind) {
         return eKind == EKind::kRoom || eKind == EKind::kCashOffice;
@@ -781,8 +783,8 @@ std::optional<SRef> CFuzzSession::ReadArgument() {
     return SRef{eKind, m_reader.Below(Count(eKind))};
 }
 
-// Any of the four callables; the visit at which the callback throws, or
-// none (one time in eight).
+// Any of the four callables, and the visit at which the callback throws. One
+// time in eight it throws at none.
 CFuzzSession::SWalkPlan CFuzzSession::ReadWalkPlan() {
     const auto eCallable = static_cast<ECallable>(m_reader.Below(4));
     return {eCallable, m_reader.Below(8)};
@@ -847,8 +849,8 @@ const CBasicClass& CFuzzSession::ObjectAt(const SRef& ref) const {
 }
 
 CBasicClass& CFuzzSession::Object(const SRef& ref) {
-    // Every object of the session is modifiable; the const form holds the
-    // one lookup.
+    // Every object of the session is modifiable. The const form holds the one
+    // lookup.
     return const_cast<CBasicClass&>(std::as_const(*this).ObjectAt(ref));
 }
 

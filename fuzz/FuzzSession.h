@@ -1,20 +1,25 @@
 // One run of the fuzz harness over one input.
 //
-// The session keeps a few objects of every class (houses, rooms, cash
-// offices, dates and error objects) and, in CSessionModel, a model of each
-// beside them. It reads the input as a sequence of operations: setting
-// objects from any 32-bit values, Insert, Find, traversals whose callback
-// finds, inserts, changes or describes rooms, nests traversals or works on
-// other houses, traversals with a function pointer, a lambda taking a room
-// or a pointer to it, or a function object, which may throw at a chosen
-// visit and leave one or more walks, the collector and its emptying, copy
-// assignment (both ways and to itself), copy construction, Assign and
-// IsEqual across classes and with null, the equality and inequality
-// operators both ways with the hashes of equal objects, the accessors and
-// the house's range of rooms, and the six common operations. It applies
-// each operation to the object and to the model and aborts the process,
-// naming the difference, as soon as an answer or a text differs. How the
-// bytes decode is fixed here alone, so that a committed input always
+// The session keeps a few objects of every class: houses, rooms, cash
+// offices, dates and error objects. CSessionModel keeps a model of each beside
+// them. The session reads the input as a sequence of operations:
+// - setting objects from any 32-bit values;
+// - Insert and Find;
+// - traversals whose callback finds, inserts, changes or describes rooms,
+//   nests traversals or works on other houses;
+// - traversals with each kind of callable: a function pointer, a lambda
+//   taking a room or a pointer to it, or a function object;
+// - callbacks that throw at a chosen visit and leave one or more walks;
+// - the collector and its emptying;
+// - copy assignment (both ways and to itself) and copy construction;
+// - Assign and IsEqual across classes and with null;
+// - the equality and inequality operators both ways, with the hashes of equal
+//   objects;
+// - the accessors and the house's range of rooms;
+// - the six common operations.
+// It applies each operation to the object and to the model. As soon as an
+// answer or a text differs, it names the difference and aborts the process.
+// Only this file fixes how the bytes decode, so a committed input always
 // replays the same operations.
 #ifndef HOUSE_FUZZ_FUZZSESSION_H
 #define HOUSE_FUZZ_FUZZSESSION_H
@@ -37,8 +42,8 @@
 
 class CFuzzSession {
   public:
-    // Sets up the objects and empties the collector, so that
-    // every input starts from the same state.
+    // Sets up the objects and empties the collector, so every input starts
+    // from the same state.
     explicit CFuzzSession(CByteReader& reader);
     ~CFuzzSession();
     CFuzzSession(const CFuzzSession&) = delete;
@@ -56,8 +61,8 @@ class CFuzzSession {
         kFunctionObject
     };
 
-    // How a traversal runs: its callable, and the visit at which the
-    // callback throws (0: none).
+    // How a traversal runs: its callable, and the visit at which the callback
+    // throws (0: none).
     struct SWalkPlan {
         ECallable eCallable;
         std::size_t nThrowAt;
@@ -70,15 +75,15 @@ class CFuzzSession {
         std::size_t nVisits;
     };
 
-    // What the callback throws: it leaves every walk deeper than nDepth
-    // (the index in m_vecWalks of the walk that catches it).
+    // What the callback throws. It leaves every walk deeper than nDepth, the
+    // index in m_vecWalks of the walk that catches it.
     struct SWalkLeft {
         std::size_t nDepth;
         std::size_t nSerial;
     };
 
-    // A function object for ForEachDo; never copied, since the walk must
-    // use it by reference, and it counts its own calls.
+    // A function object for ForEachDo that counts its own calls. It is never
+    // copied, since the walk must use it by reference.
     class CVisitor {
       public:
         explicit CVisitor(CFuzzSession& session) : m_session(session) {}
@@ -154,9 +159,9 @@ class CFuzzSession {
     CSessionModel m_model;
     // The traversals that are running, the innermost last.
     std::vector<SWalk> m_vecWalks;
-    // Whether the outermost running traversal was started by the added
-    // traversal operation: only then does each nested traversal read its
-    // own plan, so that the inputs made before it replay as they did.
+    // Whether the added traversal operation started the outermost running
+    // traversal. Only then does each nested traversal read its own plan, so
+    // the inputs made before it replay as they did.
     bool m_bPlannedWalks = false;
     // How many times a callback threw, and whether its exception is still
     // on its way out of the walks it leaves.

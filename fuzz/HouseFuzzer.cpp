@@ -1,5 +1,5 @@
-// The fuzz target: one input, one session. Built with clang's libFuzzer as
-// house_fuzz, and with ReplayMain.cpp as house_fuzz_replay, which replays
+// The fuzz target: one input, one session. With clang's libFuzzer it builds
+// house_fuzz. With ReplayMain.cpp it builds house_fuzz_replay, which replays
 // the committed corpus in the ordinary test suite.
 #include <cstddef>
 #include <cstdint>

@@ -176,8 +176,8 @@ std::string ErrorHead(const std::string& strMessage) {
 }
 
 std::string ErrorDump(const std::string& strMessage, const void* pSource) {
-    // The standard library's stream writes a pointer in hexadecimal with a
-    // 0x prefix, and a null pointer as 0.
+    // The standard library's stream writes a pointer in hexadecimal with a 0x
+    // prefix, and a null pointer as 0.
     std::string strPointer = "0";
     if (pSource != nullptr) {
         std::array<char, 24> buffer{};

@@ -1,11 +1,10 @@
-// An independent model of the library's value objects, for the fuzz
-// harness.
+// An independent model of the library's value objects, for the fuzz harness.
 //
-// It holds the fields of each object as plain numbers and knows the rules
-// and text formats of each class from their description, not from the
-// library's code: validity, equality, and the exact bytes of every
-// description and dump. CSessionModel keeps one of these beside each object
-// of a session and answers for the session as a whole.
+// It holds the fields of each object as plain numbers. It knows each class's
+// rules and text formats from their description, not from the library's code:
+// validity, equality, and the exact bytes of every description and dump.
+// CSessionModel keeps one of these beside each object of a session. It
+// answers for the session as a whole.
 #ifndef HOUSE_FUZZ_MODEL_H
 #define HOUSE_FUZZ_MODEL_H
 

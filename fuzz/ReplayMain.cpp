@@ -1,6 +1,6 @@
-// Replays fuzz inputs without libFuzzer: each file named on the command
-// line, and each file in every folder named there, in the order of their
-// names. A difference from the model aborts, as under the fuzzer.
+// Replays fuzz inputs without libFuzzer. It reads each file named on the
+// command line, and each file in every folder named there, in name order. A
+// difference from the model aborts, as under the fuzzer.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

@@ -378,7 +378,7 @@ std::string CSessionModel::ExpectedTextOf(
 }
 
 // An error object asked for its text while its text is being built adds
-// nothing, so every chain of sources ends.
+// nothing. So every chain of sources ends.
 std::string CSessionModel::ExpectedErrorText(
     const SErrorModel& error, const void* pError,
     std::vector<const void*>& vecInProgress) const {

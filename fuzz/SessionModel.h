@@ -1,15 +1,15 @@
 // What the library must answer during one fuzz session.
 //
-// The model holds a plain model of every object of the session, what the
-// collector must hold, and where each house's cursor stands.
-// The session applies every operation to its object and the operation of
-// the same name to this model, then compares the library's answer and texts
-// with the model's. The model works out each answer from the plain models
-// and the rules of Model.h, never by asking the library: it looks at the
-// session's objects only for their addresses, on which an error object's
-// source, and with it its text, dump and equality, depend. It checks one
-// thing itself: that every error object's source is an object of the
-// session, since its text could not be known otherwise.
+// The model holds a plain model of every object of the session. It knows what
+// the collector must hold and where each house's cursor stands. The session
+// applies every operation to its object, and the operation of the same name to
+// this model. Then it compares the library's answer and texts with the
+// model's. The model works out each answer from the plain models and the rules
+// of Model.h, never by asking the library. It looks at the session's objects
+// only for their addresses. An error object's source depends on them, and with
+// it the error's text, dump and equality. The model checks one thing itself:
+// every error object's source is an object of the session. Its text could not
+// be known otherwise.
 #ifndef HOUSE_FUZZ_SESSIONMODEL_H
 #define HOUSE_FUZZ_SESSIONMODEL_H
 
@@ -39,7 +39,7 @@ class CSessionModel {
         bool bStores;
     };
 
-    // Room for a model of every object; the session sets each model as it
+    // Room for a model of every object. The session sets each model as it
     // makes the object. The constructor does not ask locateObject, so the
     // model may be made before the objects it will name.
     explicit CSessionModel(ObjectLocator locateObject);
@@ -53,21 +53,20 @@ class CSessionModel {
     // House nHouse is a new house founded on date nDate: no rooms.
     void NewHouse(std::size_t nHouse, std::size_t nDate);
 
-    // The operations of a house. Each answers what the library must answer
-    // and changes the models as the library must change its objects, so
-    // the session may call it before or after the library.
+    // The operations of a house. Each answers what the library must answer.
+    // It changes the models as the library must change its objects. So the
+    // session may call it before or after the library.
     SInsertAnswer Insert(std::size_t nHouse, const SRoomLike& roomLike);
     bool Find(std::size_t nHouse, const SRoomLike& roomLike);
-    // The error that Insert raises on house nHouse, which refers to the
-    // house.
+    // The error that Insert raises on house nHouse. It refers to the house.
     std::string ExpectedRaisedText(std::size_t nHouse) const;
     std::string ExpectedRaisedDump(std::size_t nHouse) const;
     // Error nError becomes a copy of the error that Insert raised on house
     // nHouse.
     void KeepRaised(std::size_t nError, std::size_t nHouse);
 
-    // A traversal walks with the house's own cursor from the first room and
-    // puts the cursor back afterwards: StartTraversal answers the position
+    // A traversal walks with the house's own cursor from the first room, and
+    // puts the cursor back afterwards. StartTraversal answers the position
     // that EndTraversal gives back.
     std::size_t StartTraversal(std::size_t nHouse);
     void EndTraversal(std::size_t nHouse, std::size_t nSaved);
@@ -75,7 +74,7 @@ class CSessionModel {
     // traversal ends.
     bool CursorAtEnd(std::size_t nHouse) const;
     // Whether the cursor stands on a room, as it must whenever the callback
-    // runs; the room it stands on is the one handed to the callback.
+    // runs. The room it stands on is the one handed to the callback.
     bool CursorOnRoom(std::size_t nHouse) const;
     std::string ExpectedVisitedText(std::size_t nHouse) const;
     std::string ExpectedVisitedDump(std::size_t nHouse) const;
@@ -88,9 +87,9 @@ class CSessionModel {
     // which a Find or Insert of the callback may have moved.
     void NextRoom(std::size_t nHouse);
 
-    // The collector: ForEachDoToString of house nHouse, the
-    // text of the visited room, or the text of a room or cash office of the
-    // session appended to it.
+    // The collector. Collect is ForEachDoToString of house nHouse.
+    // CollectVisited appends the visited room's text, and Append the text of
+    // a room or cash office of the session.
     void Collect(std::size_t nHouse);
     void CollectVisited(std::size_t nHouse);
     void Append(const SRoomLike& roomLike);
@@ -104,16 +103,16 @@ class CSessionModel {
     // IsEqual of target with argument (null when there is none).
     bool ExpectedIsEqual(const SRef& target,
                          const std::optional<SRef>& argument) const;
-    // The typed equality of target with argument, of classes that Assign
-    // and IsEqual accept: what the equality operators answer, also for an
+    // The typed equality of target with argument, of classes that Assign and
+    // IsEqual accept. It is what the equality operators answer, also for an
     // object and itself.
     bool ExpectedEqual(const SRef& target, const SRef& argument) const;
-    // The model of target becomes a copy of source's, as Assign and the
-    // copy assignment operators make it; a house's cursor goes to the end.
+    // The model of target becomes a copy of source's, as Assign and the copy
+    // assignment operators make it. A house's cursor goes to the end.
     void CopyModel(const SRef& target, const SRef& source);
-    // The text of a copy, at pCopy, of error nSource: the copy is an error
-    // object of its own, so a chain of sources that leads back to the
-    // original describes the original once more.
+    // The text of a copy, at pCopy, of error nSource. The copy is an error
+    // object of its own. So a chain of sources that leads back to the original
+    // describes the original once more.
     std::string ExpectedErrorCopyText(std::size_t nSource,
                                       const void* pCopy) const;
 

@@ -1,9 +1,9 @@
 // How the fuzz session and its model name one of the session's objects: by
 // its class and its index among the objects of that class.
 //
-// The session holds a fixed number of objects of each class, so that the
-// same input bytes always pick the same objects; the session and its model
-// both take the counts from here, so that they never disagree on them.
+// The session holds a fixed number of objects of each class, so the same
+// input bytes always pick the same objects. The session and its model both
+// take the counts from here, so they never disagree on them.
 #ifndef HOUSE_FUZZ_SESSIONREF_H
 #define HOUSE_FUZZ_SESSIONREF_H
 

@@ -1,3 +1,4 @@
+// CCashOffice: its own rules, and how it meets a plain room and a house.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -56,8 +57,8 @@ TEST(CashOffice, ComparesAndCopiesAllThreeValues) {
     EXPECT_FALSE(office != sameValues);
     EXPECT_TRUE(office != otherCounter);
     EXPECT_EQ(otherCounter.NumberOfCounter(), 2);
-    // Through the room, only the room part is compared: the counter plays
-    // no part, as in the room's equality.
+    // Through the room, only the room part is compared. The counter plays no
+    // part, as in the room's equality.
     const CRoom& asRoom = office;
     EXPECT_FALSE(asRoom != otherCounter);
     EXPECT_TRUE(asRoom != CRoom(10, 21));
@@ -92,9 +93,9 @@ void ExpectEqualityBothWays(const Left& left, const Right& right, bool bEqual) {
     EXPECT_EQ(right != left, !bEqual);
 }
 
-// The static type of the other side decides: a cash office meets the
-// counter's comparison, a plain room (or a cash office seen as one) the
-// room parts' alone, whichever side it stands on, in every standard.
+// The static type of the other side decides, whichever side it stands on, in
+// every standard. A cash office meets the counter's comparison. A plain room,
+// or a cash office seen as one, meets the room parts' comparison alone.
 TEST(CashOffice, ComparesWithAPlainRoomByTheRoomPartAlone) {
     const CCashOffice office(11, 21, 2);
     const struct {

@@ -1,13 +1,9 @@
-# Fails unless a shared library of the release build's modes exports the
-# names of its symbols file, no more and no fewer, whatever the
-# optimisation level:
+# Fails unless a shared library of the release build's modes exports exactly
+# the names of its symbols file, whatever the optimisation level.
 #   -DNM=<nm> -DLIBRARY=<libhouse.so.N> -DSYMBOLS=<debian/libhouseN.symbols>
 # In other modes every name carries a tag, which the file does not list.
 execute_process(COMMAND ${NM} -D --defined-only --format=posix "${LIBRARY}"
-    OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${NM} could not read ${LIBRARY}")
-endif()
+    OUTPUT_VARIABLE out COMMAND_ERROR_IS_FATAL ANY)
 if(NOT out MATCHES "(^|\n)house_built_without_GLIBCXX_DEBUG_cxx11_abi ")
     message(STATUS "${LIBRARY}: not the release build's modes, whose names the file lists")
     return()

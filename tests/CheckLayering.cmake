@@ -1,9 +1,9 @@
-# Dependencies point one way: app -> container -> model -> core. A source
-# includes the library's headers by their prefix alone, "house/<layer>/" (and
-# "internal/" for a header that is not installed), from its own layer and
-# those below; a public header (outside internal/) never includes an
-# internal one, which a user's program could not find.
+# Fails unless dependencies point one way: app -> container -> model -> core.
 #   -DROOT=<source tree>
+# A source includes the library's headers as "house/<layer>/<name>.h", or
+# "house/<layer>/internal/<name>.h" for a header that is not installed. It
+# includes only its own layer and those below. A public header never includes
+# an internal one, which a user's program could not find.
 set(below_core "core")
 set(below_model "core|model")
 set(below_container "core|model|container")

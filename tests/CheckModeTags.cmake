@@ -1,16 +1,13 @@
-# Fails on a name that a library archive defines for the link without the
-# tag of its standard library modes, unless those are the release build's:
+# Fails on a name that a library archive defines without its standard library
+# modes' tag. The release build's modes carry no tag, so they pass.
 #   -DNM=<nm> -DLIBRARY=<archive>
 # Archives of two modes may meet in one program, where the linker keeps one
-# definition of each name: each name must differ (house/core/Export.h).
-# Left out: the C names (the mode object names its modes itself) and the
+# definition of each name. So each name must differ (house/core/Export.h).
+# The C names are left out: the mode object names its modes itself. So are the
 # standard library's names, which it tags itself.
 set(standard "^_Z(T[VIS]|GV)?Z?N?K?(S[tsaidob]|[0-9]+__gnu_(cxx|debug)|10__cxxabiv1|n[wa]|d[la])")
 execute_process(COMMAND ${NM} -g --defined-only --format=posix "${LIBRARY}"
-    OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${NM} could not read ${LIBRARY}")
-endif()
+    OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
 if(symbols MATCHES "house_built_without_GLIBCXX_DEBUG_cxx11_abi")
     message(STATUS "${LIBRARY}: the release build's modes, which carry no tag")
     return()

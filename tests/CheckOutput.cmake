@@ -1,12 +1,12 @@
-# Runs a program with /dev/null as its input:
-#   -DPROGRAM=<file> [-DARGS=<argument;...>] -DEXPECTED=<file>: it writes
-#       that file byte for byte, nothing on standard error, and answers 0
-#       ([-DTEXT=ON]: line by line, "\r\n" ending a line as "\n" does);
-#   -DFULL=ON: to /dev/full, it says on one line of standard error that the
-#       report could not be written, and answers 1.
-# [-DCLEAN_ENV=ON] with an empty environment, as an installed program must
-# find the shared library: by its own run path. [-DEMULATOR=<command line>]
-# runs a cross-compiled program (wine).
+# Runs a program with /dev/null as its input, and fails unless it answers right.
+#   -DPROGRAM=<file> [-DARGS=<argument;...>] -DEXPECTED=<file>: the program
+#       writes that file byte for byte and nothing on standard error, and answers 0.
+#       With -DTEXT=ON, the check goes line by line: "\r\n" ends a line as "\n" does.
+#   -DFULL=ON: with /dev/full as its output, the program says on one line of
+#       standard error that the report could not be written, and answers 1.
+#   -DCLEAN_ENV=ON: the environment is empty. An installed program must then
+#       find the shared library by its own run path.
+#   -DEMULATOR=<command line>: runs a cross-compiled program (wine).
 separate_arguments(command UNIX_COMMAND "${EMULATOR}")
 list(APPEND command "${PROGRAM}" ${ARGS})
 if(CLEAN_ENV)

@@ -185,8 +185,8 @@ TYPED_TEST(CommonRules, AssignedOrMovedToItselfIsUnchanged) {
 TYPED_TEST(CommonRules, DestroyedThroughTheRoot) {
     EXPECT_TRUE(std::has_virtual_destructor_v<CBasicClass>);
     EXPECT_TRUE(std::has_virtual_destructor_v<TypeParam>);
-    // Under the sanitizer and valgrind builds this also shows that the
-    // derived destructor runs: the house and the error object own storage.
+    // Under the sanitizers and valgrind this also shows that the derived
+    // destructor runs: the house and the error object own storage.
     std::unique_ptr<CBasicClass> pObject =
         std::make_unique<TypeParam>(SFamily<TypeParam>::Other());
     EXPECT_EQ(pObject->ClassName(), SFamily<TypeParam>::kName);

@@ -1,8 +1,7 @@
-// Many threads at once, each with objects of its own and all reading one
-// shared house: every text stays exact, and the collector holds
-// exactly the room texts appended to it, each of them whole, also while it
-// is emptied. Built with the
-// tsan preset, ThreadSanitizer reports any data race of the library.
+// Many threads at once, each with objects of its own, all reading one shared
+// house. Every text stays exact. The collector holds exactly the room texts
+// appended to it, each of them whole, also while it is emptied. With the tsan
+// preset, ThreadSanitizer reports any data race of the library.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,9 +42,9 @@ std::string CounterLine(std::int32_t nCounter) {
     return " Counter no. " + std::to_string(nCounter) + ".\n";
 }
 
-// Splits a collector's text into room texts and cash office texts (a room
-// line and a counter line) and counts each; anything that is not a whole
-// text fails the test.
+// Splits a collector's text into room texts and cash office texts, and
+// counts each. A cash office's text is a room line and a counter line.
+// Anything that is not a whole text fails the test.
 std::map<TextKey, int> CountTexts(const std::string& strText) {
     std::vector<TextKey> vecTexts;
     std::size_t nStart = 0;
@@ -81,7 +80,7 @@ std::map<TextKey, int> CountTexts(const std::string& strText) {
     return counts;
 }
 
-// Everything the collector holds: a house without rooms adds nothing to it.
+// Everything the collector holds. A house without rooms adds nothing to it.
 std::string CollectorText() {
     CHouse empty(CDate(1, 1, 2000, 0, 0, 0));
     return empty.ForEachDoToString();
@@ -174,9 +173,9 @@ class CWorker {
     }
 
     void CheckCollector() {
-        // What ForEachDoToString returns is whole texts, this house's
-        // among them. The collector only grows, so each read is checked
-        // from where this thread's last read ended.
+        // What ForEachDoToString returns is whole texts, this house's among
+        // them. The collector only grows, so each read is checked from where
+        // this thread's last read ended.
         const std::string strCollected = m_house.ForEachDoToString();
         for (std::int32_t nArea = 1; nArea <= kRoomsPerHouse; ++nArea) {
             ++m_appended[{m_nNumber, nArea, 0}];
@@ -228,8 +227,8 @@ TEST(Concurrency, ThreadsWithTheirOwnObjectsAndOneSharedHouse) {
         thread.join();
     }
 
-    // The collector still begins with what it held before, and the rest is
-    // exactly the texts appended: each whole, in counts that add up.
+    // The collector still begins with what it held before. The rest is
+    // exactly the texts appended, each whole, in counts that add up.
     const std::string strAfter = CollectorText();
     ASSERT_EQ(strAfter.compare(0, strBefore.size(), strBefore), 0);
     std::map<TextKey, int> expected;
@@ -243,8 +242,8 @@ TEST(Concurrency, ThreadsWithTheirOwnObjectsAndOneSharedHouse) {
 
 TEST(Concurrency, CollectorEmptiedWhileOtherThreadsAppend) {
     // Threads append and read while one empties the collector again and
-    // again: every read holds whole texts only, and once every thread is
-    // done, emptying it leaves exactly what is appended afterwards.
+    // again. Every read holds whole texts only. Once every thread is done,
+    // emptying it leaves exactly what is appended afterwards.
     constexpr int kClears = 200;
     std::vector<std::thread> vecThreads;
     vecThreads.reserve(kThreads);

@@ -1,3 +1,5 @@
+// CDate: leap years, validity, texts, equality and hash, accessors, and the
+// current time.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -66,7 +68,7 @@ TEST(Date, Validity) {
         {29, 2, 2100, 0, 0, 0, false},
         {29, 2, kMaxU32, 0, 0, 0, false},
         {30, 2, 2000, 0, 0, 0, false},
-        // Day and month ends; the year is never tested.
+        // Day and month ends. The year is never tested.
         {0, 1, 2001, 0, 0, 0, false},
         {1, 0, 2001, 0, 0, 0, false},
         {1, 13, 2001, 0, 0, 0, false},
@@ -153,9 +155,9 @@ TEST(Date, DatesDifferingInTheSecondBecomeEqualByCopy) {
 
 TEST(Date, EveryFieldTakesPartInEqualityAndHash) {
     const CDate date(1, 2, 2003, 4, 5, 6);
-    // Each differs from date in one field, or holds its values in other
-    // fields (the last two), where a hash that merely summed them would
-    // collide. Distinct values may collide in general; these must not.
+    // Each differs from date in one field. The last two hold its values in
+    // other fields, where a hash that merely summed them would collide.
+    // Distinct values may collide in general, but these must not.
     const CDate kOthers[] = {
         {2, 2, 2003, 4, 5, 6}, {1, 3, 2003, 4, 5, 6}, {1, 2, 2004, 4, 5, 6},
         {1, 2, 2003, 5, 5, 6}, {1, 2, 2003, 4, 6, 6}, {1, 2, 2003, 4, 5, 7},
@@ -216,7 +218,7 @@ CDate LocalNow() {
 }
 
 TEST(Date, CurrentTimeConstructorReadsTheLocalClock) {
-    // The clock may tick between the reads; a try in which it did not tick
+    // The clock may tick between the reads. A try in which it did not tick
     // must agree exactly.
     for (int nTry = 0; nTry < 5; ++nTry) {
         const CDate before = LocalNow();

@@ -1,3 +1,5 @@
+// CException: texts, equality, copies and moves, and chains and cycles of
+// sources of every length and kind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,7 +71,7 @@ TEST(Exception, DumpShowsSourceAddressNotItsText) {
                   osAddress.str() + "\n");
 }
 
-// The texts are sized beforehand from the message's length: messages far
+// The texts are sized beforehand from the message's length. Messages far
 // longer than the fixed pieces come out whole all the same.
 TEST(Exception, LongMessagesComeOutWhole) {
     const CRoom room(10, 20);
@@ -173,8 +175,8 @@ TEST(Exception, CyclesOfSourcesEnd) {
     EXPECT_TRUE(self.Assign(&named));
     EXPECT_EQ(self.ToString(), "Exception self thrown.\n");
 
-    // Two that name each other: each is described once, from where the
-    // text starts.
+    // Two that name each other: each is described once, from where the text
+    // starts.
     CException first("first", nullptr);
     CException second("second", &first);
     const CException firstNamingSecond("first", &second);
@@ -216,10 +218,10 @@ TEST(Exception, ChainsOfAnyLengthAreWrittenWhole) {
 }
 
 TEST(Exception, CyclesOfEveryShapeDescribeEachErrorObjectOnce) {
-    // A chain of nLength error objects, each the source of the next, whose
-    // first names the one at nClosing: from the one at nFrom, the text
-    // reaches back to the first, then from nClosing on, up to the first
-    // error object that it holds already.
+    // A chain of nLength error objects, each the source of the next. The
+    // first names the one at nClosing. From the one at nFrom, the text
+    // reaches back to the first, then goes on from nClosing. It stops at the
+    // first error object that it holds already.
     constexpr std::size_t kLongest = 20;
     const std::size_t nLine = std::string("Exception e thrown.\n").size();
     for (std::size_t nLength = 1; nLength <= kLongest; ++nLength) {
@@ -286,8 +288,8 @@ class CRelay : public CBasicClass {
     const CBasicClass* m_pInner;
 };
 
-// The error objects of a chain, each the source of the next, from a first
-// source on; bDerived(n) says whether the n-th is a CQuietError.
+// The error objects of a chain from a first source on, each the source of the
+// next. bDerived(n) says whether the n-th is a CQuietError.
 template <class Derived>
 std::vector<std::unique_ptr<CException>> Chain(std::size_t nLength,
                                                const CBasicClass* pFirstSource,
@@ -331,8 +333,8 @@ TEST(Exception, ChainsThroughTheProgramsOwnClassesAreWrittenWhole) {
         }());
     }
 
-    // Two plain chains, one the source of the other through an object of
-    // the program's own.
+    // Two plain chains, one the source of the other through an object of the
+    // program's own.
     const auto vecInner =
         Chain(kLength / 2, &room, [](std::size_t) { return false; });
     const CRelay relay(vecInner.back().get());
@@ -343,8 +345,8 @@ TEST(Exception, ChainsThroughTheProgramsOwnClassesAreWrittenWhole) {
 }
 
 TEST(Exception, ChainThatMeetsAnOuterChainEndsThere) {
-    // first -> second -> relay -> inner -> second: the inner chain reaches
-    // an error object of the outer one, whose text is still being written.
+    // first -> second -> relay -> inner -> second. The inner chain reaches an
+    // error object of the outer one, whose text is still being written.
     CException second("second", nullptr);
     const CException first("first", &second);
     const CException inner("inner", &second);

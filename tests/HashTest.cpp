@@ -1,6 +1,6 @@
-// The hashes of rooms and dates spread over every bit of std::size_t,
-// whatever its width: an unordered container reads its lowest bits (a table
-// of a power of two) or all of them (a table of a prime).
+// The hashes of rooms and dates spread over every bit of std::size_t, whatever
+// its width. An unordered container reads its lowest bits for a table of a
+// power of two, and all of them for a table of a prime.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +29,7 @@ std::size_t Distinct(std::vector<std::size_t> vecValues) {
         std::unique(vecValues.begin(), vecValues.end()) - vecValues.begin());
 }
 
-// How many distinct values the hashes take whole, in their lowest 16 bits
+// How many distinct values the hashes take: whole, in their lowest 16 bits
 // and in their highest 16 bits.
 template <class T>
 void ExpectSpread(const std::vector<T>& vecObjects) {

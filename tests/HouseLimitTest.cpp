@@ -1,5 +1,5 @@
-// The library built once more with a room limit of 3, so that the
-// capacity rule of Insert can be reached.
+// Insert's capacity rule, against a copy of the library whose room limit is 3,
+// small enough to reach.
 #include <gtest/gtest.h>
 
 #include <string>

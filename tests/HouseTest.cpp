@@ -1,3 +1,5 @@
+// CHouse: texts, Insert, traversals with every kind of callable, the
+// collector, the range of rooms, copies and moves, and the death tests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,8 +48,8 @@ CHouse HouseWith(const std::vector<CRoom>& vecRooms,
     return house;
 }
 
-// Everything the collector holds so far: a house without rooms
-// adds nothing to it and returns it whole.
+// Everything the collector holds so far. A house without rooms adds nothing
+// to it and returns it whole.
 std::string CollectorText() {
     CHouse empty(kFoundation);
     return empty.ForEachDoToString();
@@ -130,8 +132,8 @@ TEST(House, InsertRefusesInvalidAndEqualRooms) {
     }
 }
 
-// Callbacks are plain functions, so they reach their house and record what
-// they see through these.
+// Callbacks are plain functions. They reach their house and record what they
+// see through these.
 CHouse* g_pHouse = nullptr;
 std::vector<std::string> g_vecVisited;
 
@@ -199,8 +201,8 @@ TEST_F(HouseTraversal, NestedTraversalPutsTheCursorBack) {
 }
 
 TEST_F(HouseTraversal, WalkGoesOnAfterAnInnerWalkThatThrew) {
-    // The inner walk leaves by an exception at room 3; the cursor goes back
-    // to room 2, so the outer walk goes on with room 3.
+    // The inner walk leaves by an exception at room 3. The cursor goes back to
+    // room 2, so the outer walk goes on with room 3.
     m_house.ForEachDo([](CRoom* pRoom) {
         Record(pRoom);
         if (*pRoom == CRoom(2, 2)) {
@@ -240,10 +242,10 @@ TEST_F(HouseTraversal, RoomSpoiledByTheCallbackMakesHouseInvalid) {
         << m_house.DebugInfo();
 }
 
-// The callable walk is the function pointer's walk: each kind of callable,
-// on a walk that finds ahead from room 1 and inserts a room at room 4,
-// visits rooms 1, 4 and 5, as FindFromTheCallbackSkipsAhead and
-// RoomInsertedFromTheCallbackIsReached show for the pointer.
+// The callable walk is the function pointer's walk. The walk finds ahead from
+// room 1 and inserts a room at room 4. Each kind of callable then visits rooms
+// 1, 4 and 5. FindFromTheCallbackSkipsAhead and
+// RoomInsertedFromTheCallbackIsReached show the same for the pointer.
 TEST_F(HouseTraversal, EveryKindOfCallableWalksAsThePointerDoes) {
     std::vector<std::string> vecSeen;
     const auto act = [this, &vecSeen](const CRoom& room) {
@@ -342,7 +344,7 @@ TEST_F(HouseTraversal, EveryKindOfCallableWalksAsThePointerDoes) {
 }
 
 TEST_F(HouseTraversal, CallableThatThrowsLeavesTheWalkWithTheCursorPutBack) {
-    // The inner walk throws at room 3; the outer walk goes on with room 3.
+    // The inner walk throws at room 3. The outer walk goes on with room 3.
     std::vector<int> vecSeen;
     m_house.ForEachDo([this, &vecSeen](const CRoom& room) {
         vecSeen.push_back(room.NumberOfRoom());
@@ -357,8 +359,8 @@ TEST_F(HouseTraversal, CallableThatThrowsLeavesTheWalkWithTheCursorPutBack) {
     });
     EXPECT_EQ(vecSeen, (std::vector<int>{1, 2, 3, 4}));
 
-    // A walk that throws at once leaves the house as it was: whole, and
-    // walked whole by the next walk.
+    // A walk that throws at once leaves the house as it was. It is whole, and
+    // the next walk visits it whole.
     EXPECT_THROW(
         m_house.ForEachDo([](CRoom*) { throw std::runtime_error("x"); }),
         std::runtime_error);
@@ -370,9 +372,9 @@ TEST_F(HouseTraversal, CallableThatThrowsLeavesTheWalkWithTheCursorPutBack) {
 }
 
 TEST_F(HouseTraversal, PointerToMemberWalkLeavesTheHouseAsItWas) {
-    // No member callable on a room alone changes it, so these walks are
-    // seen only in what they leave; that the member is called on every
-    // room, the allocation tests show with &CRoom::ToString.
+    // No member callable on a room alone changes it. So these walks are seen
+    // only in what they leave. The allocation tests show with &CRoom::ToString
+    // that the member is called on every room.
     const std::string strBefore = m_house.DebugInfo();
     m_house.ForEachDo(&CRoom::IsValid);
     m_house.ForEachDo(&CRoom::ToString);
@@ -386,8 +388,8 @@ TEST(FunctionRef, CallsAsStdInvokeDoes) {
     };
     auto pCount = &SCounter::Count;
     SCounter counter;
-    // A pointer to member is called on the first argument; a reference that
-    // returns void drops the result, one that returns bool passes it on.
+    // A pointer to member is called on the first argument. A reference that
+    // returns void drops the result. One that returns bool passes it on.
     const house::detail::CFunctionRef<void(SCounter&)> discarding(pCount);
     discarding(counter);
     const house::detail::CFunctionRef<bool(SCounter&)> answering(pCount);
@@ -400,7 +402,7 @@ TEST_F(HouseTraversal, ReadingTheRoomsDuringAWalkLeavesTheWalkAlone) {
     std::vector<int> vecSeen;
     m_house.ForEachDo([this, &vecSeen](const CRoom& room) {
         vecSeen.push_back(room.NumberOfRoom());
-        // Every room read in a range-for, which is what a user writes.
+        // Every room is read in a range-for, as a user writes it.
         std::size_t nRead = 0;
         for (const CRoom& other : m_house.Rooms()) {
             // cppcheck-suppress useStlAlgorithm
@@ -428,7 +430,7 @@ TEST(House, CollectorGathersRoomTextsAcrossHouses) {
 }
 
 TEST(House, CollectorGoesOnAfterItsStateWasSetOutsideTheLibrary) {
-    // The collector is public: a program's own write may fail and set any
+    // The collector is public, so a program's own write may fail and set any
     // state bit on it. What it collected stays, and collecting goes on.
     const struct {
         const char* pszBit;
@@ -440,7 +442,7 @@ TEST(House, CollectorGoesOnAfterItsStateWasSetOutsideTheLibrary) {
         try {
             g_osForEachDo.setstate(eBit);
         } catch (const std::ios_base::failure&) {
-            // badbit raises, as the collector's exception mask asks; the bit
+            // badbit raises, as the collector's exception mask asks. The bit
             // is set all the same.
         }
         ASSERT_FALSE(g_osForEachDo.good());
@@ -484,8 +486,8 @@ template <class House>
 struct SHasRooms<House, std::void_t<decltype(std::declval<House>().Rooms())>>
     : std::true_type {};
 
-// A named house gives its range; a temporary one, whose range would dangle
-// at the end of the full expression, is refused.
+// A named house gives its range. A temporary one is refused: its range would
+// dangle at the end of the full expression.
 static_assert(SHasRooms<CHouse&>::value);
 static_assert(SHasRooms<const CHouse&>::value);
 static_assert(!SHasRooms<CHouse>::value);
@@ -531,8 +533,8 @@ static_assert(std::ranges::borrowed_range<CHouse::CRoomRange>);
 
 TEST(House, RangeAlgorithmsWorkOnTheRooms) {
     const CHouse house = HouseWith({CRoom(3, 3), CRoom(1, 1), CRoom(2, 2)});
-    // Rooms() is a temporary, and the iterator found in it is the house's
-    // own: it stays usable after the full expression.
+    // Rooms() is a temporary, but the iterator found in it is the house's own.
+    // It stays usable after the full expression.
     const auto itFound = std::ranges::find(house.Rooms(), CRoom(1, 1));
     ASSERT_NE(itFound, house.Rooms().end());
     EXPECT_EQ(itFound->Area(), 1);
@@ -660,8 +662,8 @@ TEST(House, GrowingVectorMovesHousesWithTheirRooms) {
         vecHouses.push_back(HouseWith({CRoom(nNumber, 1), CRoom(nNumber, 2)}));
         vecAddresses.push_back(RoomAddresses(vecHouses.back()));
     }
-    // Every growth of the vector moved the houses: each room is still the
-    // very object it was, not a copy.
+    // Every growth of the vector moved the houses. Each room is still the very
+    // object it was, not a copy.
     for (std::size_t n = 0; n < vecHouses.size(); ++n) {
         SCOPED_TRACE(n);
         EXPECT_EQ(RoomAddresses(vecHouses[n]), vecAddresses[n]);
@@ -708,15 +710,15 @@ TEST(House, MovedFromHouseKeepsItsDateAndNoRooms) {
     EXPECT_EQ(other.DebugInfo(), strBefore);
 }
 
-// The death tests need the debug checks, which NDEBUG compiles out: there
-// they are skipped, so that the count of skipped tests shows it.
+// The death tests need the debug checks, which NDEBUG compiles out. There
+// they are skipped, so the count of skipped tests shows it.
 #ifdef NDEBUG
 constexpr bool kDebugChecks = false;
 #else
 constexpr bool kDebugChecks = true;
 #endif
 constexpr const char* kNoDebugChecks = "NDEBUG leaves out the debug checks";
-// A death test starts a fresh copy of its program, for a clean state; under
+// A death test starts a fresh copy of its program, for a clean state. Under
 // an emulator it forks instead (tests/CMakeLists.txt says why).
 #ifdef HOUSE_DEATH_TEST_STYLE
 constexpr const char* kDeathTestStyle = HOUSE_DEATH_TEST_STYLE;
@@ -731,9 +733,9 @@ CHouse& TraversedHouse() {
 }
 
 // What the traversal's callback does to the walked house. It acts on the
-// first call only: a walk that went on after an unchecked assignment would
-// call back again, and acting once lets that walk end, so a missing check
-// shows as a walk that returns rather than one that never does.
+// first call only. A walk that went on after an unchecked assignment would
+// call back again. Acting once lets that walk end. So a missing check shows
+// as a walk that returns, not as one that never does.
 void (*g_pDuringTraversal)(CHouse&) = nullptr;
 
 void ActOnceDuringTraversal(CRoom* /*pRoom*/) {
@@ -784,13 +786,13 @@ TEST(HouseDeathTest, DestroyingAHouseDuringItsTraversalIsCaught) {
         GTEST_SKIP() << kNoDebugChecks;
     }
     GTEST_FLAG_SET(death_test_style, kDeathTestStyle);
-    // The house is made again in its own storage, its cursor on its one
-    // room, so that a walk that went on after an unchecked destruction ends
-    // at once rather than reading the rooms that were freed.
+    // The house is made again in its own storage, its cursor on its one room.
+    // A walk that went on after an unchecked destruction then ends at once. It
+    // does not read the rooms that were freed.
     g_pDuringTraversal = [](CHouse& house) {
         house.~CHouse();
-        // cppcheck takes the object that placement new makes for one it
-        // reads before it is made.
+        // cppcheck takes the object that placement new makes for one that
+        // is read before it is made.
         // cppcheck-suppress legacyUninitvar
         auto* const pRebuilt =
             ::new (static_cast<void*>(&house)) CHouse(HouseWith({CRoom(1, 1)}));
@@ -801,8 +803,8 @@ TEST(HouseDeathTest, DestroyingAHouseDuringItsTraversalIsCaught) {
     g_pDuringTraversal = nullptr;
 }
 
-// Walks a house of one room with a null callable of type Function, given
-// by name.
+// Walks a house of one room with a null callable of type Function, given by
+// name.
 template <class Function>
 void WalkWithNull() {
     CHouse house = HouseWith({CRoom(1, 1)});

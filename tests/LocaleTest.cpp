@@ -1,5 +1,5 @@
 // The texts inside a program whose global locale groups digits, as most
-// national locales do: every number stays plain decimal digits.
+// national locales do. Every number stays plain decimal digits.
 #include <gtest/gtest.h>
 
 #include <cinttypes>
@@ -25,8 +25,8 @@ class CGroupingPunct : public std::numpunct<char> {
     char do_decimal_point() const override { return ','; }
 };
 
-// Sets the grouping locale as the global one for each test, and puts the
-// one before it back afterwards.
+// Sets the grouping locale as the global one for each test. It puts the one
+// before it back afterwards.
 class GroupingLocale : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -1,3 +1,4 @@
+// CRoom: validity, texts, equality, accessors, hashing and copies.
 #include <gtest/gtest.h>
 
 #include <cstdint>

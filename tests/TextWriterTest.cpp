@@ -1,10 +1,10 @@
 // The writer on its own. The library's texts hint a size that foresees their
-// longest text, so they never grow the buffer, and only a number near the end
-// of a text (the date's last, the cash office's counter) goes through the
-// few bytes of the writer's own. Here every text is written under every hint
-// from none to more than it needs, so each piece and each number meets the end
-// of the buffer at every distance: exactly enough, one byte short, far short, a
-// byte to spare.
+// longest text, so they never grow the buffer. Only a number near the end of a
+// text goes through the writer's own few bytes: the date's last, the cash
+// office's counter. Here every text is written under every hint, from none to
+// more than it needs. So each piece and each number meets the end of the
+// buffer at every distance: exactly enough, one byte short, far short, a byte
+// to spare.
 #include <gtest/gtest.h>
 
 #include <cinttypes>
@@ -21,14 +21,14 @@ using house::detail::CTextWriter;
 
 namespace {
 
-// The most bytes that one number or address may take; the hints go beyond a
-// text's length by more than that, so that every number also meets a buffer
-// with room for its widest form.
+// The most bytes that one number or address may take. The hints go beyond a
+// text's length by more than that. So every number also meets a buffer with
+// room for its widest form.
 constexpr std::size_t kSpareHint = 24;
 
-// An address to write, whose expected text is the writer's pointer form: "0x"
-// and lower-case hexadecimal digits, as glibc's "%p" writes it (other C
-// libraries write "%p" otherwise).
+// An address to write. Its expected text is the writer's pointer form: "0x"
+// and lower-case hexadecimal digits, as glibc's "%p" writes it. Other C
+// libraries write "%p" otherwise.
 const int g_nTarget = 0;
 
 std::string PointerForm(const void* pAddress) {
@@ -86,9 +86,9 @@ const SText kTexts[] = {
      "Room no. 12345 covers -1 at " + PointerForm(&g_nTarget) + " or 0\n"},
 };
 
-// The text written under a hint, and written again by the same writer once
-// the first was taken: taken, the writer is empty and has no buffer left, so
-// the second grows from nothing.
+// The text written under a hint, then written again by the same writer once
+// the first was taken. A taken writer is empty and has no buffer left. So the
+// second text grows from nothing.
 std::pair<std::string, std::string> WrittenTwice(const SText& text,
                                                  std::size_t nHint) {
     CTextWriter writer(nHint);
@@ -104,8 +104,8 @@ TEST(TextWriter, WholeTextUnderEveryHint) {
              nHint <= text.strExpected.size() + kSpareHint; ++nHint) {
             SCOPED_TRACE(testing::Message()
                          << text.pszName << ", a hint of " << nHint);
-            // Caught here, a throw from a wrongly sized buffer still names
-            // the text and the hint.
+            // Caught here, a throw from a wrongly sized buffer still names the
+            // text and the hint.
             std::pair<std::string, std::string> texts;
             ASSERT_NO_THROW(texts = WrittenTwice(text, nHint));
             EXPECT_EQ(texts.first, text.strExpected);

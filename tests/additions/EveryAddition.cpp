@@ -1,8 +1,8 @@
-// A user's program that reaches for every part of the interface beside the
-// common operations: != on every class, the callable walk, the accessors,
+// A user's program that uses every part of the interface beside the common
+// operations. These are != on every class, the callable walk, the accessors,
 // the range of rooms, the hashes and ClearRoomTexts. It answers 0 when each
-// behaves as its header says, and names each that does not. The tests build
-// it at C++17, C++20 and C++23.
+// behaves as its header says, and names each that does not. The tests build it
+// at C++17, C++20 and C++23.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -127,8 +127,9 @@ void CheckAccessors() {
           "the range of rooms in list order");
     Check(house.Rooms().size() == 2 && !house.Rooms().empty(),
           "the range's size and empty");
-    // Where the standard library has the range algorithms (libc++ 14 has
-    // not): Rooms() is a temporary; the iterator found in it is the house's.
+    // Only where the standard library has the range algorithms, which libc++
+    // 14 lacks. Rooms() is a temporary, but the iterator found in it is the
+    // house's.
 #if defined(__cpp_lib_ranges)
     const auto itFound = std::ranges::find(house.Rooms(), CRoom{6, 60});
     Check(itFound != house.Rooms().end() && itFound->Area() == 60,

@@ -1,9 +1,11 @@
-// Every operation that allocates, run with each of its allocations failing
-// in turn: once, and from then on. Whatever fails must leave by
-// std::bad_alloc, a text that is returned is whole, nothing leaks, Insert
-// and a house's copy assignment change nothing when they fail (and the house
-// can still be used), and the collector holds only whole room
-// texts.
+// Every operation that allocates, run with each of its allocations failing in
+// turn: once, and from then on. Then:
+// - whatever fails leaves by std::bad_alloc;
+// - a text that is returned is whole;
+// - nothing leaks;
+// - a failed Insert or copy assignment of a house changes nothing, and the
+//   house can still be used;
+// - the collector holds only whole room texts.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -31,9 +33,9 @@ constexpr std::size_t kMaxAllocations = 100000;
 // How an operation ended while an allocation failure was armed.
 enum class EEnd { kFailed, kCompleted };
 
-// Runs op with allocation number nNth failing (none when nNth is 0) and
-// answers how it ended: by std::bad_alloc, or normally. An operation that
-// returns although one of its allocations failed has hidden the failure.
+// Runs op with allocation number nNth failing (none when nNth is 0). Answers
+// how it ended: by std::bad_alloc, or normally. An operation that returns
+// although one of its allocations failed has hidden the failure.
 template <class Op>
 EEnd RunFailing(std::size_t nNth, EFailureMode eMode, const Op& op) {
     bool bBadAlloc = false;
@@ -57,14 +59,13 @@ EEnd RunFailing(std::size_t nNth, EFailureMode eMode, const Op& op) {
 }
 
 // Calls attempt(nNth, eMode) for nNth = 1, 2, ... in both modes until an
-// attempt completes, so that each allocation of the operation fails once.
-// An attempt sets up its own objects, runs the operation with RunFailing,
-// checks what it finds and answers how the operation ended. A first run
-// with no failure sets up what the process creates once (such as the
-// stream's number formatting data); after it, a block still live when an
-// attempt is over is a leak.
-// The loop stops at the first attempt that fails the test: one report of a
-// fault says enough.
+// attempt completes, so each allocation of the operation fails once. An
+// attempt sets up its own objects and runs the operation with RunFailing. It
+// checks what it finds and answers how the operation ended. A first run with
+// no failure sets up what the process creates once, such as the stream's
+// number formatting data. After it, a block still live when an attempt is
+// over is a leak. The loop stops at the first attempt that fails the test:
+// one report of a fault says enough.
 template <class Attempt>
 void ForEveryFailure(const Attempt& attempt) {
     const bool bFailedBefore = testing::Test::HasFailure();
@@ -98,16 +99,16 @@ CHouse HouseOfRooms(std::int32_t nArea, std::int32_t nCount,
     return house;
 }
 
-// Everything the collector holds: a house without rooms adds
-// nothing to it and returns it whole.
+// Everything the collector holds. A house without rooms adds nothing to it
+// and returns it whole.
 std::string CollectorText() {
     CHouse empty(kFoundation);
     return empty.ForEachDoToString();
 }
 
-// The length of what the collector holds: its write position, read
-// directly (the tests run on one thread), so that no copy of a collector
-// that may be large is made.
+// The length of what the collector holds: its write position. It is read
+// directly, as the tests run on one thread. So no copy is made of a collector
+// that may be large.
 std::size_t CollectedLength() {
     return static_cast<std::size_t>(g_osForEachDo.tellp());
 }
@@ -122,9 +123,9 @@ std::size_t VisitedRooms(CHouse& house) {
     return g_nVisited;
 }
 
-// Every test below depends on this. A tool that puts its own operator new in
-// place of the program's (valgrind does, unless told
-// --soname-synonyms=somalloc=nouserintercepts) would make them pass
+// Every test below depends on this. A tool may put its own operator new in
+// place of the program's. valgrind does, unless told
+// --soname-synonyms=somalloc=nouserintercepts. The tests would then pass
 // without a single failed allocation.
 TEST(AllocationFailure, ReplacedOperatorNewIsInUse) {
     const std::size_t nBefore = CAllocationFailure::Allocations();
@@ -153,8 +154,8 @@ TEST(AllocationFailure, FailedAppendLeavesTheCollectorAsItWas) {
     const std::size_t nTextAllocations =
         CAllocationFailure::Allocations() - nBefore;
 
-    // Each allocation of the append failing in turn: while the text is
-    // built, nothing is appended.
+    // Each allocation of the append fails in turn. While the text is built,
+    // nothing is appended.
     ForEveryFailure([&](std::size_t nNth, EFailureMode eMode) {
         const std::size_t nLength = CollectedLength();
         const EEnd eEnd =
@@ -164,11 +165,11 @@ TEST(AllocationFailure, FailedAppendLeavesTheCollectorAsItWas) {
         return eEnd;
     });
 
-    // The collector itself allocates only when it must grow, which happens
-    // when its text reaches the end of its buffer: after few appends or
-    // after many, as the tests before this one left it. So append until an
-    // append must grow it, with the allocation after the text's own failing
-    // in both modes: a failed append leaves the growth pending for the next.
+    // The collector itself allocates only when it must grow. That happens when
+    // its text reaches the end of its buffer: after few appends or after many,
+    // as the tests before this one left it. So append until an append must
+    // grow it. The allocation after the text's own fails, in both modes. A
+    // failed append leaves the growth pending for the next.
     constexpr std::size_t kMaxAppends = 1000000;
     const std::size_t nGrowth = nTextAllocations + 1;
     bool bFailedOnce = false;
@@ -221,8 +222,8 @@ TEST(AllocationFailure, CollectorKeepsWholeRoomTextsOnly) {
             EXPECT_EQ(strAfter, strResult);
             return eEnd;
         }
-        // The rooms before the failure have left their whole texts, and
-        // nothing more.
+        // The rooms before the failure have left their whole texts, and nothing
+        // more.
         EXPECT_EQ(strAfter.compare(0, strBefore.size(), strBefore), 0);
         const std::string strAdded = strAfter.substr(strBefore.size());
         EXPECT_EQ(strAllRooms.compare(0, strAdded.size(), strAdded), 0);
@@ -341,8 +342,8 @@ TEST(AllocationFailure, InsertIsAllOrNothing) {
     }
 }
 
-// A copy made while allocations fail is either whole or not made at all,
-// and the original stays as it was.
+// A copy made while allocations fail is either whole or not made at all. The
+// original stays as it was.
 template <class T>
 void ExpectWholeCopyOrNone(const T& original) {
     const std::string strDump = original.DebugInfo();
@@ -427,8 +428,8 @@ TEST(AllocationFailure, ValueAssignmentIsWholeOrNothing) {
 }
 
 TEST(AllocationFailure, HouseStaysUsableAfterAFailedAssignment) {
-    // A date other than the target's, so that a failed assignment which has
-    // already taken the source's date shows in the target's dump.
+    // A date other than the target's. A failed assignment that has already
+    // taken the source's date then shows in the target's dump.
     const CDate otherDate(1, 2, 2003, 4, 5, 6);
     const struct {
         const char* pszName;
@@ -447,8 +448,8 @@ TEST(AllocationFailure, HouseStaysUsableAfterAFailedAssignment) {
         const CHouse source = HouseOfRooms(6, c.nSourceRooms, otherDate);
         ForEveryFailure([&](std::size_t nNth, EFailureMode eMode) {
             CHouse target = HouseOfRooms(7, c.nTargetRooms);
-            // Place the cursor on a room, so a cursor left behind would
-            // point into rooms that the assignment replaces.
+            // Place the cursor on a room. A cursor left behind would then point
+            // into rooms that the assignment replaces.
             static_cast<void>(target.Find(CRoom(c.nTargetRooms, 7)));
             const std::string strBefore = target.DebugInfo();
             bool bAssigned = false;
@@ -462,10 +463,9 @@ TEST(AllocationFailure, HouseStaysUsableAfterAFailedAssignment) {
             });
             EXPECT_EQ(bAssigned, eEnd == EEnd::kCompleted);
             if (eEnd == EEnd::kFailed) {
-                // The house as it was, date and rooms, and still a house: a
-                // valid one, whose traversal visits as many rooms as it
-                // counts, and which takes a new room and a second
-                // assignment.
+                // The house is as it was, date and rooms. It is still a valid
+                // house. Its traversal visits as many rooms as it counts. It
+                // takes a new room and a second assignment.
                 EXPECT_EQ(target.DebugInfo(), strBefore);
                 EXPECT_TRUE(target.IsValid());
                 EXPECT_NE(target.DebugInfo().find(
@@ -486,9 +486,9 @@ TEST(AllocationFailure, HouseStaysUsableAfterAFailedAssignment) {
     }
 }
 
-// A walk with a pointer to a member of CRoom calls it on every room: with
-// ToString, each room's text is built, so the walk fails whichever of those
-// allocations fails, the last room's included, and only then completes.
+// A walk with a pointer to a member of CRoom calls it on every room. With
+// ToString, each room's text is built. So the walk fails whichever of those
+// allocations fails, the last room's included. Only then does it complete.
 TEST(AllocationFailure, PointerToMemberWalkCallsTheMemberOnEveryRoom) {
     CHouse house = HouseOfRooms(7, 4);
     const std::size_t nBefore = CAllocationFailure::Allocations();

@@ -40,8 +40,8 @@ void* Allocate(std::size_t nSize) {
     if (ShouldFail()) {
         throw std::bad_alloc();
     }
-    // malloc(0) may answer null; a block of one byte keeps new's promise
-    // of a distinct non-null pointer.
+    // malloc(0) may answer null. A block of one byte keeps new's promise of a
+    // distinct non-null pointer.
     void* const pBlock = std::malloc(nSize == 0 ? 1 : nSize);
     if (pBlock == nullptr) {
         throw std::bad_alloc();
@@ -84,8 +84,8 @@ std::size_t CAllocationFailure::LiveBlocks() { return State().nLive; }
 
 std::size_t CAllocationFailure::Allocations() { return State().nAllocations; }
 
-// The replaced global allocation functions. The aligned forms are left to
-// the standard library: nothing here allocates over-aligned objects.
+// The replaced global allocation functions. The aligned forms are left to the
+// standard library: nothing here allocates over-aligned objects.
 void* operator new(std::size_t nSize) { return Allocate(nSize); }
 void* operator new[](std::size_t nSize) { return Allocate(nSize); }
 void* operator new(std::size_t nSize, const std::nothrow_t& /*tag*/) noexcept {

@@ -1,13 +1,13 @@
 // Allocation failures on demand, for the whole process.
 //
 // Linking FailingAllocator.cpp into a test program replaces the global
-// operator new and operator delete, so every allocation of the program, the
-// library's and the standard library's included, passes through it. While a
+// operator new and operator delete. Every allocation of the program passes
+// through it, the library's and the standard library's included. While a
 // CAllocationFailure lives, the n-th allocation from its construction on
-// throws std::bad_alloc, and in the persistent mode every later one too.
+// throws std::bad_alloc. In the persistent mode every later one does too.
 // Blocks come from malloc and go back to free, so AddressSanitizer and
-// valgrind still track each of them; the number of live blocks is counted,
-// so a test can also see a leak without either tool.
+// valgrind still track each of them. The number of live blocks is counted, so
+// a test can also see a leak without either tool.
 #ifndef HOUSE_TESTS_ALLOC_FAILINGALLOCATOR_H
 #define HOUSE_TESTS_ALLOC_FAILINGALLOCATOR_H
 

@@ -1,10 +1,10 @@
-// The clock read when the clock fails: this program supplies its own time and
+// The clock read when the clock fails. This program supplies its own time and
 // localtime_r, which the library's clock read calls in place of the C
 // library's. Each passes the call on to the C library's, unless a test has
-// armed it to fail; the test's fixture disarms it again, so every other test
-// sees a working clock, in any order. That takes a platform where a
-// program's symbols interpose, as on ELF ones: Windows binds the library's
-// calls to the C runtime's when it is linked, so there the tests are skipped.
+// armed it to fail. The test's fixture disarms it again, so every other test
+// sees a working clock, in any order. That takes a platform where a program's
+// symbols interpose, as ELF ones do. Windows binds the library's calls to the
+// C runtime's when it is linked, so there the tests are skipped.
 #include <gtest/gtest.h>
 #if !defined(_WIN32)
 #include <dlfcn.h>
@@ -34,7 +34,7 @@ namespace {
 // The C library's definition of a function that this program's hides.
 template <class Function>
 Function* NextDefinition(const char* pszName) {
-    // dlsym answers every symbol as an object address; POSIX lets a function
+    // dlsym answers every symbol as an object address. POSIX lets a function
     // be called through it.
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, pszName));
@@ -109,8 +109,8 @@ class NoLocalTime : public Clock {
     CArmed m_armed{g_bLocalTimeFails};
 };
 
-// The current time, when it cannot be had, is six zeros: an invalid date,
-// with no text, whatever the fields held before.
+// The current time, when it cannot be had, is six zeros: an invalid date with
+// no text, whatever the fields held before.
 void ExpectCurrentTimeIsSixZeros() {
     const CDate date;
     EXPECT_FALSE(date.IsValid());

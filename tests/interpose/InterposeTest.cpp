@@ -1,5 +1,5 @@
-// Checks that the library's date keeps the library's leap-year rule although
-// this program defines an IsLeapYear of its own (OwnLeapYear.cpp).
+// The library's date keeps the library's leap-year rule, although this
+// program defines an IsLeapYear of its own (OwnLeapYear.cpp).
 #include <cstdio>
 
 #include "house/model/Date.h"

@@ -1,6 +1,6 @@
-// The mode object's name in each standard library mode, as the build
-// compiles this unit in all four: EXPECTED is the name that BuildMode.h must
-// give the mode of the unit.
+// The mode object's name in each standard library mode. The build compiles
+// this unit in all four. EXPECTED is the name that BuildMode.h must give the
+// unit's modes.
 #include <string_view>
 
 #include "house/core/BuildMode.h"

@@ -1,6 +1,6 @@
 // A program that uses a house, built in the standard library modes that the
-// mode tests give it: it answers 0 when the house behaves, which it can only
-// do when it shares the library's modes.
+// mode tests give it. It answers 0 when the house behaves. The house can
+// behave only when the program shares the library's modes.
 #include "HouseCheck.h"
 
 int main() { return HouseBehaves() ? 0 : 1; }

@@ -1,5 +1,5 @@
 // A unit that uses the root class alone, as a program may: a class of its
-// own, printed with <<. It calls nothing of the library, so it links without.
+// own, printed with <<. It calls nothing of the library, so it links alone.
 #include <iostream>
 #include <string>
 

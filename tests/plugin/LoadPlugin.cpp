@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     using PrintFunction = void (*)();
-    // dlsym answers a data pointer for every symbol; this one is a function.
+    // dlsym answers a data pointer for every symbol. This one is a function.
     auto* const pPrint =
         reinterpret_cast<PrintFunction>(dlsym(pHandle, "PrintTwoRooms"));
     if (pPrint == nullptr) {

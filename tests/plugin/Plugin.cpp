@@ -1,5 +1,5 @@
-// A plugin of a house library user: a shared library, loaded at run time,
-// that links house and prints the description of a house with two rooms.
+// A plugin of a house user: a shared library that is loaded at run time. It
+// links house and prints the description of a house with two rooms.
 #include <iostream>
 
 #include "house/container/House.h"

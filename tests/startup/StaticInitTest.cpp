@@ -1,8 +1,8 @@
-// A program with a namespace-scope object of its own that uses a house, and
-// the room-text collector with it, in its constructor (before main runs) and
-// in its destructor (after main has returned). The test builds it twice:
-// with its own object before the library's, as a program that links the
-// library after its own objects has it, and after them.
+// A program with a namespace-scope object of its own. The object uses a house,
+// and the room-text collector with it, in its constructor before main runs.
+// Its destructor does the same after main has returned. The test builds it
+// twice. Its object comes first, as in a program that links the library after
+// its own objects. In the second build the library's objects come first.
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -16,8 +16,8 @@ namespace {
 
 const char* const kRoomText = "Room no. 7 covers an area of 7 square feet.\n";
 
-// Collects the texts of a house with one room, and ends the program when
-// the collector does not hold that text nTimes over.
+// Collects the texts of a house with one room. Ends the program when the
+// collector does not hold that text nTimes over.
 void CollectOrAbort(const char* pszWhen, std::size_t nTimes) {
     CHouse house(CDate(1, 1, 2000, 0, 0, 0));
     if (!house.Insert(CRoom(7, 7))) {
