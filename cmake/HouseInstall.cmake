@@ -10,7 +10,7 @@ set(HOUSE_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/house"
 option(HOUSE_INSTALL_LICENSE "Install LICENSE (not for a distribution's package)" ON)
 
 # The install is relocatable unless the libdir is absolute or one the compiler
-# searches (README.md, "Install"). CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES holds
+# searches (docs/install.md, "A moved prefix"). CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES holds
 # /usr/lib/<multiarch>, which the platform's list lacks.
 cmake_path(SET house_libdir NORMALIZE "${CMAKE_INSTALL_FULL_LIBDIR}")
 string(REGEX REPLACE "(.)/$" "\\1" house_libdir "${house_libdir}")

@@ -41,7 +41,9 @@ set(installed_tests Consumer.FindPackage)
 # own.
 file(STRINGS "${PROJECT_SOURCE_DIR}/docs/link.md" pkg_config_command
     REGEX "^c\\+\\+ .*pkg-config")
-if(NOT CMAKE_CXX_FLAGS MATCHES "_GLIBCXX_DEBUG|_GLIBCXX_USE_CXX11_ABI|-fsanitize|-stdlib=")
+# Not for another target: the line compiles with the host's c++.
+if(NOT CMAKE_CROSSCOMPILING
+        AND NOT CMAKE_CXX_FLAGS MATCHES "_GLIBCXX_DEBUG|_GLIBCXX_USE_CXX11_ABI|-fsanitize|-stdlib=")
     file(MAKE_DIRECTORY "${prefix}-pkg-config")
     add_test(NAME Consumer.PkgConfig COMMAND sh -c "cp '${consumer}/main.cpp' . \
 && ${pkg_config_command} && '${CMAKE_COMMAND}' -DPROGRAM=./two_rooms \
@@ -52,8 +54,9 @@ if(NOT CMAKE_CXX_FLAGS MATCHES "_GLIBCXX_DEBUG|_GLIBCXX_USE_CXX11_ABI|-fsanitize
     list(APPEND installed_tests Consumer.PkgConfig)
 endif()
 
-# The installed house-demo, with an empty environment.
-if(TARGET house-demo)
+# The installed house-demo, with an empty environment (not under wine, which
+# needs one).
+if(TARGET house-demo AND NOT (WIN32 AND CMAKE_CROSSCOMPILING))
     house_add_script_test(Consumer.InstalledDemo CheckOutput.cmake -DCLEAN_ENV=ON
         "-DPROGRAM=${prefix}/${CMAKE_INSTALL_BINDIR}/house-demo"
         "-DEXPECTED=${house_report}")
