@@ -1,11 +1,6 @@
 // The floors of house-bench's text operations: the least work that gives the
-// same bytes. bench/README.md ("What is measured") says what a floor keeps of
-// the library's work.
-//
-// Each text is one std::string, reserved once for its length. Its pieces are
-// appended, and std::to_chars writes its digits. The floors work on plain data
-// (bench/PlainData.h). Nested texts go straight into the same string, and
-// nothing is virtual.
+// same bytes. bench/README.md ("What is measured") says how a floor is made,
+// and what it keeps of the library's work.
 #ifndef HOUSE_BENCH_FLOOR_H
 #define HOUSE_BENCH_FLOOR_H
 

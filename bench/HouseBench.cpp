@@ -348,10 +348,8 @@ void ForEachDoAppendsOurs(benchmark::State& state) {
 
 // The two ways to hand ForEachDo a callback, with the same work for each
 // room: its area added to a sum. A function pointer keeps its sum in a
-// global, where it can reach it. A lambda captures a local sum. Both walks go
-// through the library's one traversal. It calls the callable through a
-// CFunctionRef, a pointer and a thunk. The lambda's body is compiled into its
-// thunk, while the thunk calls the function pointer.
+// global, where it can reach it. A lambda captures a local sum.
+// bench/README.md ("The two forms of ForEachDo") says what the pair shows.
 
 std::int64_t g_nAreaSum = 0;
 

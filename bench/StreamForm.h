@@ -1,13 +1,9 @@
 // The stream forms of house-bench's text operations: the straightforward
 // design, as the library built its texts before it had its own writer.
-// - Every text goes into a fresh std::ostringstream, which raises on a failed
-//   write and is copied out whole.
-// - Every line ends with std::endl.
-// - A nested text is made in its own stream and written as a zero-terminated
-//   string. The date's text nests in the house's, the room's in the cash
-//   office's and the house's, the source's in the error object's.
-// They are written plainly, on plain data (bench/PlainData.h), with no
-// virtual calls.
+// bench/README.md ("What is measured") says what a stream form does. Beside
+// that, each text is copied out of its stream whole, and a nested text goes
+// in as a zero-terminated string. The forms work on plain data
+// (bench/PlainData.h), with no virtual calls.
 #ifndef HOUSE_BENCH_STREAMFORM_H
 #define HOUSE_BENCH_STREAMFORM_H
 

@@ -17,7 +17,8 @@ class CByteReader {
     std::uint8_t Byte();
     // Four bytes, the first one lowest.
     std::uint32_t Word();
-    // A value from 0 to nBound - 1. nBound must not be 0.
+    // A value from 0 to nBound - 1, read from one byte. nBound must not be 0.
+    // A bound above 256 leaves its higher values out.
     std::size_t Below(std::size_t nBound);
 
   private:

@@ -18,7 +18,8 @@ namespace {
 // - callbacks stop acting after this many actions in one traversal, so every
 //   walk ends;
 // - traversals nest this deep at most;
-// - the collector is read this often at most.
+// - the collector is read this often at most;
+// - an input runs this many operations at most.
 constexpr std::size_t kMaxCallbackActions = 24;
 constexpr std::size_t kMaxDepth = 3;
 constexpr std::size_t kMaxCollections = 48;
@@ -264,9 +265,9 @@ void CFuzzSession::Find(std::size_t nHouse, const SRoomLike& roomLike) {
     Expect(bFound == bExpected, "Find answered otherwise");
 }
 
-// A nested traversal. Inside a walk of operation 7 it is the function
-// pointer's walk, which never throws. Inside a planned walk it reads its own
-// plan.
+// Operation 7's traversal, or one nested in a running walk. Outside a planned
+// walk it is the function pointer's walk, which never throws. Inside a planned
+// walk it reads its own plan.
 void CFuzzSession::Traverse(std::size_t nHouse) {
     const SWalkPlan plan = m_bPlannedWalks
                                ? ReadWalkPlan()

@@ -19,8 +19,8 @@
 // - the six common operations.
 // It applies each operation to the object and to the model. As soon as an
 // answer or a text differs, it names the difference and aborts the process.
-// Only this file fixes how the bytes decode, so a committed input always
-// replays the same operations.
+// Only the session decodes the input, through CByteReader. A committed input
+// replays the same operations as long as that decoding stays as it is.
 #ifndef HOUSE_FUZZ_FUZZSESSION_H
 #define HOUSE_FUZZ_FUZZSESSION_H
 

@@ -6,7 +6,8 @@
 #       standard error that the report could not be written, and answers 1.
 #   -DCLEAN_ENV=ON: the environment is empty. An installed program must then
 #       find the shared library by its own run path.
-#   -DEMULATOR=<command line>: runs a cross-compiled program (wine).
+#   -DEMULATOR=<command line>: runs a cross-compiled program (wine, qemu-user
+#       or the i386 loader).
 separate_arguments(command UNIX_COMMAND "${EMULATOR}")
 list(APPEND command "${PROGRAM}" ${ARGS})
 if(CLEAN_ENV)

@@ -68,7 +68,7 @@ TEST(Date, Validity) {
         {29, 2, 2100, 0, 0, 0, false},
         {29, 2, kMaxU32, 0, 0, 0, false},
         {30, 2, 2000, 0, 0, 0, false},
-        // Day and month ends. The year is never tested.
+        // Day and month ends. Every year is in range, 0 and the largest too.
         {0, 1, 2001, 0, 0, 0, false},
         {1, 0, 2001, 0, 0, 0, false},
         {1, 13, 2001, 0, 0, 0, false},
@@ -155,8 +155,8 @@ TEST(Date, DatesDifferingInTheSecondBecomeEqualByCopy) {
 
 TEST(Date, EveryFieldTakesPartInEqualityAndHash) {
     const CDate date(1, 2, 2003, 4, 5, 6);
-    // Each differs from date in one field. The last two hold its values in
-    // other fields, where a hash that merely summed them would collide.
+    // The first six each differ from date in one field. The last two swap
+    // two of its fields, where a hash that merely summed them would collide.
     // Distinct values may collide in general, but these must not.
     const CDate kOthers[] = {
         {2, 2, 2003, 4, 5, 6}, {1, 3, 2003, 4, 5, 6}, {1, 2, 2004, 4, 5, 6},

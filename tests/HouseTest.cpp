@@ -454,7 +454,8 @@ TEST(House, CollectorGoesOnAfterItsStateWasSetOutsideTheLibrary) {
         const std::string strFirst = house.ForEachDoToString();
         ASSERT_EQ(strFirst, std::string(kRoom10) + kRoom11);
 
-        // An empty house appends nothing, which would clear the state.
+        // An empty house appends nothing. So the read itself must clear the
+        // state.
         setBit(c.eBit);
         EXPECT_EQ(CollectorText(), strFirst);
         setBit(c.eBit);

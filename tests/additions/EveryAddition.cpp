@@ -1,8 +1,12 @@
 // A user's program that uses every part of the interface beside the common
-// operations. These are != on every class, the callable walk, the accessors,
-// the range of rooms, the hashes and ClearRoomTexts. It answers 0 when each
-// behaves as its header says, and names each that does not. The tests build it
-// at C++17, C++20 and C++23.
+// operations:
+// - != on every class;
+// - the callable walk;
+// - the accessors and the range of rooms;
+// - the hashes;
+// - ClearRoomTexts.
+// It answers 0 when each behaves as its header says, and names each that does
+// not. The tests build it at C++17, C++20 and C++23.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

@@ -488,7 +488,8 @@ TEST(AllocationFailure, HouseStaysUsableAfterAFailedAssignment) {
 
 // A walk with a pointer to a member of CRoom calls it on every room. With
 // ToString, each room's text is built. So the walk fails whichever of those
-// allocations fails, the last room's included. Only then does it complete.
+// allocations fails, the last room's included. It completes only when the
+// failure comes after all of them.
 TEST(AllocationFailure, PointerToMemberWalkCallsTheMemberOnEveryRoom) {
     CHouse house = HouseOfRooms(7, 4);
     const std::size_t nBefore = CAllocationFailure::Allocations();
