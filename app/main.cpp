@@ -24,7 +24,8 @@ int main() {
     house.Insert(CCashOffice{11, 21, 2});
 
     std::cout << "ForEachDo: " << std::endl;
-    // The text goes in as operator<< writes one (house/core/BasicClass.h).
+    // Write the text up to its first zero byte, as operator<< does
+    // (house/core/BasicClass.h).
     const std::string strRooms = house.ForEachDoToString();
     // cppcheck-suppress stlcstrStream
     std::cout << strRooms.c_str();  // NOLINT(readability-redundant-string-cstr)

@@ -23,9 +23,9 @@
 ///
 /// The mode tags of house/core/Export.h already refuse a program of other
 /// modes than the library's. This object makes the linker name the modes
-/// that the program needs, in either direction. It names the release
-/// build's modes too, which carry no tag. docs/modes.md shows both
-/// complaints. Programs built against 2.2.0 refer to the object too.
+/// that the program needs, in either direction. It names the default modes
+/// too, which carry no tag. docs/modes.md shows both complaints. Programs
+/// built against 2.2.0 refer to the object too.
 ///
 /// house/core/BasicClass.h does not include this header. Its class has no
 /// code in the library, so a unit that uses the root alone needs no

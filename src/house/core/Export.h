@@ -12,12 +12,12 @@
 #include <cstddef>
 
 // Exports a name from the shared library. The library is compiled with its
-// symbols hidden, so a shared build exports what HOUSE_API marks and nothing
+// symbols hidden, so a shared build exports what this macro marks and nothing
 // else. The build defines HOUSE_SHARED for the shared library, and the CMake
 // target passes it on to what links that library. On Windows the DLL's own
 // sources export, since CMake defines house_EXPORTS there; every other unit
-// imports. A user's code links with HOUSE_SHARED or without it
-// (docs/link.md).
+// imports. A program compiled without HOUSE_SHARED links too, as by the
+// pkg-config line of docs/link.md.
 #if defined(HOUSE_SHARED) && defined(_WIN32) && defined(house_EXPORTS)
 #define HOUSE_DETAIL_EXPORT __declspec(dllexport)
 #elif defined(HOUSE_SHARED) && defined(_WIN32)
@@ -36,12 +36,13 @@
 // Both modes change the layout of the standard containers that the classes
 // hold. A class's tag marks its members and every signature that names the
 // class. So a library of other modes defines none of a program's calls, and
-// the link fails. The library's helpers, which it does not export, carry
-// this tag alone. Libraries of two modes may meet in one program, and the
-// linker keeps one definition of each name: every name must differ by mode.
-// The release build's modes carry no tag, so their names stay those of every
-// earlier 2.x. docs/modes.md says which modes a program must share, and
-// which libraries of two modes can serve one program.
+// the link fails. Libraries of two modes may meet in one program, and the
+// linker keeps one definition of each name. So a name whose code depends on
+// the modes must differ by mode. The library's helpers, which it does not
+// export, carry this tag alone where they need it. The default modes (no
+// _GLIBCXX_DEBUG, the C++11 string ABI) carry no tag, so their names stay
+// those of every earlier 2.x. docs/modes.md says which modes a program must
+// share, and which libraries of two modes can serve one program.
 #if defined(_GLIBCXX_USE_CXX11_ABI) && _GLIBCXX_USE_CXX11_ABI == 0
 #define HOUSE_DETAIL_OLD_ABI 1
 #endif
@@ -60,7 +61,7 @@
 /// Exports a name from the shared library.
 ///
 /// It also tags the name with the unit's standard library modes, unless they
-/// are the release build's. The library marks these names with it:
+/// are the default ones. The library marks these names with it:
 /// - the public classes;
 /// - the free functions and objects that the library defines;
 /// - house::detail::ForEachRoom, which the template CHouse::ForEachDo calls
@@ -70,9 +71,9 @@
 /// house/core/BuildMode.h.
 #define HOUSE_API HOUSE_DETAIL_EXPORT HOUSE_DETAIL_MODE_TAG
 
-// The root class has no code in the library. So a program imports nothing
-// of it from a DLL, and a unit that uses the root alone links without the
-// DLL. The DLL still exports the root's type information.
+// A program imports nothing of the root class from a DLL, since the root
+// has no code there (house/core/BuildMode.h says what that gives). The DLL
+// still exports the root's type information.
 #if defined(HOUSE_SHARED) && defined(_WIN32) && !defined(house_EXPORTS)
 #define HOUSE_DETAIL_ROOT_API HOUSE_DETAIL_MODE_TAG
 #else

@@ -1,8 +1,8 @@
 /// @file
-/// Declares CFunctionRef, a non-owning reference to any callable. A user's
-/// template wraps its callable in one and hands it to a function of the
-/// library. So the algorithm behind the template is compiled once, into the
-/// library, and never into the user's code.
+/// Declares CFunctionRef, a non-owning reference to any callable. A template
+/// of a public header wraps the user's callable in one and hands it to a
+/// function of the library. So the algorithm behind the template is compiled
+/// once, into the library, and never into the user's code.
 #ifndef HOUSE_CORE_FUNCTIONREF_H
 #define HOUSE_CORE_FUNCTIONREF_H
 

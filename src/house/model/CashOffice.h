@@ -33,10 +33,10 @@ class HOUSE_API CCashOffice : public CRoom {
     [[nodiscard]] std::string DebugInfo() const override;
     [[nodiscard]] std::string ClassName() const override;
     /// @copydoc CBasicClass::Assign
-    /// Accepts only a cash office; a plain room is refused.
+    /// A plain room is refused.
     bool Assign(const CBasicClass* pOther) override;
     /// @copydoc CBasicClass::IsEqual
-    /// Accepts only a cash office.
+    /// A plain room answers false.
     [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;
     /// Answers whether the room part is valid and the counter lies from 1 to
     /// 100.

@@ -28,8 +28,9 @@ constexpr std::size_t kDumpSize = 59 + 2 * sizeof(const void*);
 // The error objects whose texts are being written on this thread. Each
 // ToString under way has a frame on the stack, innermost first.
 //
-// A frame alone finds the cycles of its own chain by Brent's method, with no
-// allocation and no lookup. Something else may need to know what the frame
+// A frame alone finds the cycles of its own chain by Brent's method. That
+// needs no hash set and no lookup, only the list of the chain, which the
+// text needs anyway. Something else may need to know what the frame
 // holds: a nested ToString of an error object, or a source asked for its
 // text that hands the walk back. Then the frame is published. Its error
 // objects go into a hash set that the outermost frame keeps, and every

@@ -38,10 +38,10 @@ class HOUSE_API CRoom : public CBasicClass {
     [[nodiscard]] std::string DebugInfo() const override;
     [[nodiscard]] std::string ClassName() const override;
     /// @copydoc CBasicClass::Assign
-    /// Accepts a room or an object derived from one (its room part is used).
+    /// A derived object, such as a cash office, gives its room part.
     bool Assign(const CBasicClass* pOther) override;
     /// @copydoc CBasicClass::IsEqual
-    /// Accepts a room or a derived object.
+    /// A derived object compares by its room part.
     [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;
     /// Answers whether both the area and the room number lie from 1 to 100.
     [[nodiscard]] bool IsValid() const override;

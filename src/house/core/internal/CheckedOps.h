@@ -19,7 +19,8 @@ enum class ESelfComparison {
 /// Copies `*pOther` into `self` with T's copy assignment operator and
 /// answers true. The operator is virtual where T declares it so. Answers
 /// false, copying nothing, when pOther is null, not a T, or self itself.
-/// Raises only what T's copy assignment raises: std::bad_alloc, for a house.
+/// Raises only what T's copy assignment raises: std::bad_alloc, for a house
+/// or an error object.
 template <class T>
 bool CheckedAssign(T& self, const CBasicClass* pOther) {
     const T* const pTyped = dynamic_cast<const T*>(pOther);

@@ -26,10 +26,10 @@ namespace house::detail {
 /// append that cannot get its memory leaves by std::bad_alloc. So a text is
 /// either built whole or not returned at all.
 //
-// The class carries the standard library modes' tag, as every name of the
-// library does (house/core/Export.h). Its members are not inlined at -O0.
-// Without the tag they would share one name with another mode's writer,
-// whose string differs.
+// The class carries the standard library modes' tag, as every name whose
+// code depends on the modes must (house/core/Export.h). Its members are not
+// inlined at -O0. Without the tag they would share one name with another
+// mode's writer, whose string differs.
 class HOUSE_DETAIL_MODE_TAG CTextWriter {
   public:
     /// Starts an empty text with room for nReserve bytes. A text whose length

@@ -62,7 +62,7 @@ inline void WriteRoomDump(CTextWriter& writer, const CRoom& room) {
         .EndLine();
 }
 
-/// The longest date text: a year of ten digits.
+/// The longest text of a valid date: a year of ten digits.
 inline constexpr std::size_t kDateTextSize = 27;
 
 /// Appends the date text "DD.MM.Y - hh:mm:ss", valid or not: every field but
