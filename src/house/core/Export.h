@@ -1,5 +1,5 @@
 /// @file
-/// Defines HOUSE_API, which marks every name that the library exports.
+/// Defines HOUSE_API, which marks the names that the library exports.
 /// Every public header includes this file.
 #ifndef HOUSE_CORE_EXPORT_H
 #define HOUSE_CORE_EXPORT_H
@@ -12,12 +12,13 @@
 #include <cstddef>
 
 // Exports a name from the shared library. The library is compiled with its
-// symbols hidden, so a shared build exports what this macro marks and nothing
-// else. The build defines HOUSE_SHARED for the shared library, and the CMake
-// target passes it on to what links that library. On Windows the DLL's own
-// sources export, since CMake defines house_EXPORTS there; every other unit
-// imports. A program compiled without HOUSE_SHARED links too, as by the
-// pkg-config line of docs/link.md.
+// symbols hidden. On ELF its version script, cmake/HouseExports.map, also hides
+// the standard library's names, which libstdc++ marks visible. So a shared
+// build exports what this macro marks and nothing else. The build defines
+// HOUSE_SHARED for the shared library, and the CMake target passes it on to
+// what links that library. On Windows the DLL's own sources export, since CMake
+// defines house_EXPORTS there; every other unit imports. A program compiled
+// without HOUSE_SHARED links too, as by the pkg-config line of docs/link.md.
 #if defined(HOUSE_SHARED) && defined(_WIN32) && defined(house_EXPORTS)
 #define HOUSE_DETAIL_EXPORT __declspec(dllexport)
 #elif defined(HOUSE_SHARED) && defined(_WIN32)
