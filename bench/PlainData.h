@@ -1,6 +1,5 @@
-// The plain data of house-bench's floors and stream forms. A room is a
-// number/area pair, and a date is six numbers. They keep IsValid's range
-// checks, with no class hierarchy.
+// The plain data of house-bench's floors and stream forms, with IsValid's
+// range checks. bench/README.md ("What is measured") says what it is.
 #ifndef HOUSE_BENCH_PLAINDATA_H
 #define HOUSE_BENCH_PLAINDATA_H
 
