@@ -9,7 +9,7 @@ set(standard "^_Z(T[VIS]|GV)?Z?N?K?(S[tsaidob]|[0-9]+__gnu_(cxx|debug)|10__cxxab
 execute_process(COMMAND ${NM} -g --defined-only --format=posix "${LIBRARY}"
     OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
 if(symbols MATCHES "house_built_without_GLIBCXX_DEBUG_cxx11_abi")
-    message(STATUS "${LIBRARY}: the release build's modes, which carry no tag")
+    message(STATUS "${LIBRARY}: the default modes, which carry no tag")
     return()
 endif()
 string(REGEX MATCHALL "(^|\n)_Z[^ \n]*" names "${symbols}")
