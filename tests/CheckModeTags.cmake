@@ -1,5 +1,5 @@
 # Fails on a name that a library archive defines without its standard library
-# modes' tag. The release build's modes carry no tag, so they pass.
+# modes' tag. The default modes carry no tag, so they pass.
 #   -DNM=<nm> -DLIBRARY=<archive>
 # Archives of two modes may meet in one program, where the linker keeps one
 # definition of each name. So each name must differ (house/core/Export.h).
